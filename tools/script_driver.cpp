@@ -12,6 +12,7 @@
 #include "sheet/output_menu.h"
 #include "shell/cp932.h"
 
+#include <QProcess>
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -857,6 +858,18 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
             throwFail(ScriptError, QStringLiteral("writefile takes a path and an optional record"));
         CharaRecord &rec = args.size() == 3 ? recordArg(args[2]) : Chara;
         WriteRecordFile(pathArg(args[1]), rec);
+        return;
+    }
+    if (verb == QLatin1String("sh")) {
+        // Another program at work on the folder between two steps: a shell
+        // command run in the program's folder; a failing one fails the script.
+        need(2);
+        QProcess p;
+        p.setWorkingDirectory(AppPath);
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), args[1]});
+        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            throwFail(ExpectFailed, QStringLiteral("sh %1 failed").arg(args[1]));
         return;
     }
     if (verb == QLatin1String("copy")) {

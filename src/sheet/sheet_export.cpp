@@ -12,7 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include "shell/safe_write.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -317,27 +317,16 @@ QByteArray SheetPdf(const QString &sheetText, const QImage &portrait, const QStr
 
 // ---------------------------------------------------------------- files
 
-bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *error, int *err)
 {
-    QSaveFile f(path);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    SafeWriteOptions o;
+    o.refuseCharacterFile = true;
+    const int e = SafeWriteFile(path, bytes, o);
+    if (err)
+        *err = e;
+    if (e && error)
+        *error = SafeWriteReason(e);
+    return e == 0;
 }
 
 QString DocumentTitle(const CharaRecord &rec)

@@ -68,10 +68,12 @@ QByteArray SheetPdf(const QString &sheetText, const QImage &portrait, const QStr
 
 // ---------------------------------------------------------------- files
 
-// Writes bytes to path through a temporary file renamed into place, so a
-// failure never leaves a half-written file. On failure returns false and a
-// reason in *error.
-bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *error);
+// Writes bytes to path through a checked temporary file renamed into place
+// (SafeWriteFile), so a failure never leaves a half-written file and the old
+// one stays. Never writes through a symbolic link nor replaces a character
+// file. On failure returns false, a reason in *error and the errno value (or
+// ErrCharacterFile) in *err.
+bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *error, int *err = nullptr);
 
 // The suggested file name of a saved output: the character's name (or
 // "character"), with characters that file names cannot hold replaced.
