@@ -5,8 +5,11 @@
 
 #include "script_driver.h"
 #include "shell/app.h"
+#include "shell/chara_file.h"
 #include "shell/controls.h"
+#include "shell/globals.h"
 #include "shell/forms.h"
+#include "shell/mdi_form_kt.h"
 #include "shell/random.h"
 #include "shell/ui_seam.h"
 
@@ -114,6 +117,9 @@ private:
     QString actionFor(const Candidate &c);
     void perform(const QString &line);
     void connectMenus();
+    void undoCheck();
+    // Clicks a main-window menu item while it is enabled; the clicks made.
+    int clickWhileEnabled(const QString &item);
     quint64 runs() const { return HandlerRuns() + m_menuRuns; }
     void logLine(const QString &l);
     [[noreturn]] void fail(const QString &key, const QString &why, const QString &expectLine = QString());
@@ -133,7 +139,39 @@ private:
     QList<Box> m_boxes;
     quint64 m_menuRuns = 0;
     quint64 m_actionStart = 0;
+    QByteArray m_first; // the record as the start-up left it
 };
+
+int Agent::clickWhileEnabled(const QString &item)
+{
+    QObject *a = nullptr;
+    for (QAction *act : mdiFormKT()->findChildren<QAction *>())
+        if (act->objectName() == item)
+            a = act;
+    int n = 0;
+    // The history holds at most a thousand steps.
+    while (a && static_cast<QAction *>(a)->isEnabled() && n < 2000) {
+        const QString line = QStringLiteral("click MDIFormKT.") + item;
+        logLine(line);
+        perform(line);
+        ++n;
+    }
+    return n;
+}
+
+void Agent::undoCheck()
+{
+    clickWhileEnabled(QStringLiteral("MenuRedo"));
+    const QByteArray last = RecordToBytes(Chara);
+    const int undone = clickWhileEnabled(QStringLiteral("MenuUndo"));
+    if (RecordToBytes(Chara) != m_first)
+        fail(QStringLiteral("undo"), QStringLiteral("after undoing all %1 step(s) the record is not the start-up's").arg(undone));
+    const int redone = clickWhileEnabled(QStringLiteral("MenuRedo"));
+    if (RecordToBytes(Chara) != last)
+        fail(QStringLiteral("redo"), QStringLiteral("after redoing all %1 step(s) the record is not the last one").arg(redone));
+    if (undone != redone)
+        fail(QStringLiteral("redo"), QStringLiteral("%1 step(s) undone but %2 redone").arg(undone).arg(redone));
+}
 
 void Agent::logLine(const QString &l)
 {
@@ -393,6 +431,7 @@ int Agent::run()
 
     StartProgram();
     driver.run({}); // start-up's pending timers
+    m_first = RecordToBytes(Chara);
     CharacterTracker tracker(QDir(m_o.appDir).filePath(QStringLiteral("Characters")));
     m_tracker = &tracker;
     const QString unreadable = tracker.take();
@@ -412,6 +451,8 @@ int Agent::run()
             logLine(line);
             perform(line);
         }
+        if (m_o.undoCheck)
+            undoCheck();
         finish(ScriptDriver::Ok);
     }
     for (int i = 0; i < m_o.actions; ++i) {
@@ -421,6 +462,8 @@ int Agent::run()
         logLine(line);
         perform(line);
     }
+    if (m_o.undoCheck)
+        undoCheck();
     finish(ScriptDriver::Ok);
 }
 
