@@ -159,16 +159,37 @@ int Agent::clickWhileEnabled(const QString &item)
     return n;
 }
 
+// The record fields in which two records differ, for the failure message.
+QString differingFields(const QByteArray &x, const QByteArray &y)
+{
+    CharaRecord a, b;
+    RecordFromBytes(x, a);
+    RecordFromBytes(y, b);
+    QStringList names;
+    forEachField(a, [&](const char *n, const auto &fa) {
+        using F = std::remove_cvref_t<decltype(fa)>;
+        const auto &fb = *reinterpret_cast<const F *>(reinterpret_cast<const char *>(&b)
+                                                      + (reinterpret_cast<const char *>(&fa) - reinterpret_cast<const char *>(&a)));
+        if (!(fa == fb))
+            names << QString::fromLatin1(n);
+    });
+    return names.join(QLatin1Char(' '));
+}
+
 void Agent::undoCheck()
 {
     clickWhileEnabled(QStringLiteral("MenuRedo"));
     const QByteArray last = RecordToBytes(Chara);
     const int undone = clickWhileEnabled(QStringLiteral("MenuUndo"));
     if (RecordToBytes(Chara) != m_first)
-        fail(QStringLiteral("undo"), QStringLiteral("after undoing all %1 step(s) the record is not the start-up's").arg(undone));
+        fail(QStringLiteral("undo"), QStringLiteral("after undoing all %1 step(s) the record is not the start-up's (%2)")
+                                         .arg(undone)
+                                         .arg(differingFields(RecordToBytes(Chara), m_first)));
     const int redone = clickWhileEnabled(QStringLiteral("MenuRedo"));
     if (RecordToBytes(Chara) != last)
-        fail(QStringLiteral("redo"), QStringLiteral("after redoing all %1 step(s) the record is not the last one").arg(redone));
+        fail(QStringLiteral("redo"), QStringLiteral("after redoing all %1 step(s) the record is not the last one (%2)")
+                                         .arg(redone)
+                                         .arg(differingFields(RecordToBytes(Chara), last)));
     if (undone != redone)
         fail(QStringLiteral("redo"), QStringLiteral("%1 step(s) undone but %2 redone").arg(undone).arg(redone));
 }
@@ -239,7 +260,11 @@ QString Agent::actionFor(const Candidate &c)
         switch (pick(4)) {
         case 0:
         case 1: return QStringLiteral("activate ") + t;
-        case 2: return QStringLiteral("close ") + t;
+        case 2:
+            // The close box of the main window ends the program: not in a run that ends with the undo check.
+            if (m_o.undoCheck && t == QLatin1String("MDIFormKT"))
+                return QStringLiteral("activate ") + t;
+            return QStringLiteral("close ") + t;
         default: {
             static const char *states[] = {"normal", "minimized", "maximized"};
             return QStringLiteral("state %1 %2").arg(t, QLatin1String(states[pick(3)]));
@@ -395,8 +420,13 @@ int Agent::run()
     ScriptDriver driver;
     m_driver = &driver;
     if (!replay) {
-        driver.answerUnqueued = [this](bool yesNo, const QString &, const QString &) {
-            const QString a = !yesNo ? QStringLiteral("ok") : chance(m_o.yesPercent) ? QStringLiteral("yes") : QStringLiteral("no");
+        driver.answerUnqueued = [this](bool yesNo, const QString &title, const QString &) {
+            QString a = !yesNo ? QStringLiteral("ok") : chance(m_o.yesPercent) ? QStringLiteral("yes") : QStringLiteral("no");
+            // A run that ends the undo check keeps the program running to its end.
+            if (m_o.undoCheck && title == QStringLiteral("修正不能のエラー"))
+                a = QStringLiteral("yes");
+            if (m_o.undoCheck && title == QStringLiteral("終了の確認"))
+                a = QStringLiteral("no");
             logLine(QStringLiteral("#answered ") + a);
             return a;
         };

@@ -311,7 +311,7 @@ struct Shrinker {
         const QString script = work + QStringLiteral("/try.kts");
         writeText(script, scriptOf(units, seed));
         const QString log = work + QStringLiteral("/try.log");
-        const RunResult r = runChild({QStringLiteral("--replay"), script, QStringLiteral("--app-dir"), folder,
+        const RunResult r = runChild(QStringList{QStringLiteral("--replay"), script, QStringLiteral("--app-dir"), folder,
                                       QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--log"), log,
                                       QStringLiteral("--max-handlers"), maxHandlersArg, QStringLiteral("--yes-percent"), yesPercentArg}
                                          + undoCheckArgs,
@@ -377,7 +377,7 @@ SeedReport runSeed(quint64 seed, int actions, const QString &root, int shrinkSec
         start = base + QStringLiteral("/start-%1").arg(run);
         copyTree(work, start);
         const QString log = base + QStringLiteral("/run-%1.log").arg(run);
-        RunResult r = runChild({QStringLiteral("--child"), QStringLiteral("--app-dir"), work, QStringLiteral("--seed"),
+        RunResult r = runChild(QStringList{QStringLiteral("--child"), QStringLiteral("--app-dir"), work, QStringLiteral("--seed"),
                                 QString::number(seed), QStringLiteral("--action-seed"), QString::number(mix(seed, quint64(run))),
                                 QStringLiteral("--actions"), QString::number(remaining), QStringLiteral("--log"), log,
                                 QStringLiteral("--max-handlers"), maxHandlersArg, QStringLiteral("--yes-percent"), yesPercentArg}
