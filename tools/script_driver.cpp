@@ -344,9 +344,12 @@ void ScriptDriver::drain()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         KTimer *t = KTimer::firstPending();
         if (!t) {
-            // The line and its refreshes are done: one user action.
+            // The line and its refreshes are done: one user action. Putting
+            // back a step may ask for refreshes of its own.
             SettleEditHistory();
-            return;
+            t = KTimer::firstPending();
+            if (!t)
+                return;
         }
         t->fire();
     }

@@ -1,6 +1,12 @@
 #include "shell/edit_history.h"
 
+#include "abilities/ability_rules.h"
+#include "abilities/form_ability.h"
+#include "equipment/form_equip.h"
+#include "languages/form_lang.h"
 #include "shell/chara_file.h"
+#include "shell/numtext.h"
+#include "skills/form_exp.h"
 #include "shell/controls.h"
 #include "shell/forms.h"
 #include "shell/globals.h"
@@ -73,6 +79,7 @@ public:
     bool applying = false;
     State target;
     bool pushWhenApplied = false;
+    bool settingTyped = false; // second pass: typed abilities shown as they stand
     QString appliedCaption;
     // What the current action acts on.
     QPointer<QObject> noted;
@@ -167,6 +174,7 @@ public:
     void apply(const State &s, bool pushAfter = false, const QString &caption = QString())
     {
         applying = true;
+        settingTyped = false;
         target = s;
         pushWhenApplied = pushAfter;
         appliedCaption = caption;
@@ -174,9 +182,55 @@ public:
         MakeCurrentAsLoaded(*s.rec);
     }
 
+    // The load path ends in the abilities recomputation, which derives the
+    // abilities anew; a record whose abilities were typed by hand (kept as
+    // typed until the next recomputation) comes back otherwise. Such a
+    // record is put back as it stands, its abilities shown as typed, and the
+    // windows that follow the abilities refresh from it once more.
+    bool keepTypedAbilities()
+    {
+        if (settingTyped || *target.rec == Chara)
+            return false;
+        settingTyped = true;
+        Chara = *target.rec;
+        CharaWork = *target.rec;
+        FormAbility *abi = formAbility();
+        const Derived d = SumAbilities(Chara.Ability);
+        for (int i = 0; i < 6; ++i) {
+            abi->TextAdd[i]->setText(BonusText(d.bonus[size_t(i)]));
+            abi->TextAbility[i]->setText(NumText(Chara.Ability[size_t(i)]));
+        }
+        abi->LabelTotalAdd->setCaption(NumText(d.bonusTotal));
+        abi->LabelTotalMain->setCaption(NumText(Chara.AbilityTotal));
+        // As after a load: the languages chosen stay those of the record.
+        CharacterLoaded = 1;
+        formExp()->TimerReset->setEnabled(true);
+        formEquip()->TimerReset->setEnabled(true);
+        formLang()->TimerReset->setEnabled(true);
+        return true;
+    }
+
     void finishApply()
     {
+        if (keepTypedAbilities())
+            return;
         applying = false;
+        // The history's steps follow one another: whatever the refreshes
+        // made of it, the record is the step's.
+        if (!(Chara == *target.rec)) {
+            if (qEnvironmentVariableIsSet("KTCMT_DEBUG_HISTORY")) {
+                QStringList names;
+                const CharaRecord &a = Chara, &b = *target.rec;
+                forEachField(a, [&](const char *n, const auto &fa) {
+                    using F = std::remove_cvref_t<decltype(fa)>;
+                    const auto &fb = *reinterpret_cast<const F *>(reinterpret_cast<const char *>(&b) + (reinterpret_cast<const char *>(&fa) - reinterpret_cast<const char *>(&a)));
+                    if (!(fa == fb))
+                        names << QString::fromLatin1(n);
+                });
+                qWarning("history: forced %s (typed pass %d)", qPrintable(names.join(QLatin1Char(' '))), int(settingTyped));
+            }
+            Chara = *target.rec;
+        }
         ProfileLock = target.locks;
         clearNote();
         if (pushWhenApplied) {

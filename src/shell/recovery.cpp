@@ -101,7 +101,7 @@ struct RecoveryKeeper::Impl {
     QTimer timer;
     QElapsedTimer sinceWrite;
     int interval = 1000;
-    QByteArray latest;     // what the next write takes (GUI thread)
+    CharaRecord latest;    // what the next write takes (GUI thread)
     std::mutex m;          // guards queued, hasQueued, stop
     std::condition_variable cv;
     QByteArray queued;
@@ -118,7 +118,8 @@ struct RecoveryKeeper::Impl {
         sinceWrite.restart();
         {
             std::lock_guard<std::mutex> lock(m);
-            queued = latest;
+            // Laid out here, once a second at most, not at every change.
+            queued = RecordToBytes(latest);
             queuedPath = RecoveryFilePath();
             hasQueued = true;
             ++seq;
@@ -171,7 +172,7 @@ RecoveryKeeper &RecoveryKeeper::instance()
 
 void RecoveryKeeper::changed(const CharaRecord &rec)
 {
-    d->latest = RecordToBytes(rec);
+    d->latest = rec;
     if (d->timer.isActive())
         return;
     // The first change after a quiet second goes out at once; later ones
@@ -185,7 +186,7 @@ void RecoveryKeeper::changed(const CharaRecord &rec)
 void RecoveryKeeper::flush(const CharaRecord &rec)
 {
     d->timer.stop();
-    d->latest = RecordToBytes(rec);
+    d->latest = rec;
     std::lock_guard<std::mutex> w(d->writing);
     {
         // Nothing queued before is written after this, over the final record.
@@ -193,7 +194,7 @@ void RecoveryKeeper::flush(const CharaRecord &rec)
         d->hasQueued = false;
         d->flushedSeq = ++d->seq;
     }
-    WriteFileAtomically(RecoveryFilePath(), d->latest);
+    WriteFileAtomically(RecoveryFilePath(), RecordToBytes(d->latest));
     ++d->writes;
 }
 
