@@ -3,6 +3,7 @@
 #include "shell/app.h"
 #include "shell/chara_file.h"
 #include "shell/controls.h"
+#include "shell/edit_history.h"
 #include "shell/forms.h"
 #include "shell/globals.h"
 #include "shell/mdi_form_kt.h"
@@ -11,11 +12,14 @@
 #include "sheet/form_text_sheet.h"
 #include "sheet/output_menu.h"
 #include "shell/cp932.h"
+#include "shell/recovery.h"
 
 #include <QProcess>
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QDir>
@@ -26,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <type_traits>
 
@@ -339,8 +344,14 @@ void ScriptDriver::drain()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         KTimer *t = KTimer::firstPending();
-        if (!t)
-            return;
+        if (!t) {
+            // The line and its refreshes are done: one user action. Putting
+            // back a step may ask for refreshes of its own.
+            SettleEditHistory();
+            t = KTimer::firstPending();
+            if (!t)
+                return;
+        }
         t->fire();
     }
     throwFail(ScriptError, QStringLiteral("the refresh timers never settle"));
@@ -445,6 +456,10 @@ QString ScriptDriver::filesValue(const QString &what, const QString &prop)
             return c != 0 ? c < 0 : a < b;
         });
         return escape(names.join(QLatin1Char('|')));
+    }
+    if (what == QLatin1String("Recovery") && prop.isEmpty()) {
+        QFile f(RecoveryFilePath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toHex()) : QString();
     }
     static const QRegularExpression re(QStringLiteral("^Characters\\((.*)\\)$"));
     const auto m = re.match(what);
@@ -685,6 +700,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
             throwFail(ScriptError, QStringLiteral("%1 cannot be clicked").arg(args[1]));
         if (unreachable(ctl, form))
             return ignored(args[1]);
+        NoteUserAction(ctl);
         if (auto *a = qobject_cast<QAction *>(ctl))
             a->trigger();
         else if (auto *b = qobject_cast<KButton *>(ctl))
@@ -712,6 +728,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
             throwFail(ScriptError, QStringLiteral("%1 is not an entry of %2").arg(args[2], args[1]));
         if (unreachable(ctl, form))
             return ignored(args[1]);
+        NoteUserAction(ctl);
         if (combo)
             combo->userSelect(n);
         else
@@ -728,6 +745,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
             throwFail(ScriptError, QStringLiteral("%1 is not a text box").arg(args[1]));
         if (unreachable(ctl, form) || (text && readOnly(text)))
             return ignored(args[1]);
+        NoteUserAction(ctl, ActionKind::Typing);
         if (text)
             text->typeText(args[2]);
         else
@@ -750,6 +768,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
             throwFail(ScriptError, QStringLiteral("key takes enter or one character"));
         if (unreachable(ctl, form) || readOnly(text))
             return ignored(args[1]);
+        NoteUserAction(ctl, key == QChar(13) ? ActionKind::Confirm : ActionKind::Typing);
         text->pressKey(key);
         return;
     }
@@ -767,6 +786,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
         // As for a person dragging, the bar stops at the ends of its range.
         if (unreachable(ctl, form))
             return ignored(args[1]);
+        NoteUserAction(ctl);
         bar->setValue(v);
         return;
     }
@@ -780,6 +800,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
         const int v = toInt(args[2], ok);
         if (!ok || v < 0 || v > 2)
             throwFail(ScriptError, QStringLiteral("check takes 0, 1 or 2"));
+        NoteUserAction(box);
         box->setValue(v);
         return;
     }
@@ -789,6 +810,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
         // A person cannot click a window that is not shown.
         if (form->isHidden())
             return ignored(args[1]);
+        NoteUserAction(form);
         // The window's activation handling runs from the activation itself.
         if (auto *child = qobject_cast<ChildForm *>(form))
             mdiFormKT()->area()->setActiveSubWindow(child);
@@ -798,7 +820,9 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
     }
     if (verb == QLatin1String("close")) {
         need(2);
-        formArg(args[1])->close();
+        QWidget *form = formArg(args[1]);
+        NoteUserAction(form);
+        form->close();
         return;
     }
     if (verb == QLatin1String("state")) {
@@ -824,6 +848,26 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
         } else {
             form->setWindowState(s);
         }
+        return;
+    }
+    if (verb == QLatin1String("wait")) {
+        // Time passing with the program idle: the recovery file is written
+        // about once a second.
+        need(2);
+        bool ok = false;
+        const int ms = toInt(args[1], ok);
+        if (!ok || ms < 0 || ms > 600000)
+            throwFail(ScriptError, QStringLiteral("wait takes milliseconds (0 to 600000)"));
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+        return;
+    }
+    if (verb == QLatin1String("kill")) {
+        // The program is killed where it stands, as by a crash or a power cut.
+        need(1);
+        std::fflush(stdout);
+        std::raise(SIGKILL);
         return;
     }
     if (verb == QLatin1String("answer")) {

@@ -15,6 +15,7 @@
 #include "shell/file_error_prompt.h"
 #include "shell/forms.h"
 #include "shell/globals.h"
+#include "shell/load_current.h"
 #include "shell/mdi_form_kt.h"
 #include "shell/numtext.h"
 #include "shell/ui_seam.h"
@@ -534,25 +535,8 @@ void FormTextSheet::CommandC_Click()
         return;
     }
     // The load's refresh reaches every editing window; one that has been
-    // closed is created first. The abilities window's creation rolls a new
-    // character over both records, and the refreshes a creation asks for
-    // would run ahead of the load's own and derive the loaded deity and
-    // chosen languages anew; the load asks for all of them again.
-    bool closed = false;
-    for (const char *name : {"FormAbility", "FormBase", "FormExp", "FormEquip", "FormLang"})
-        closed = closed || !formExists(QLatin1String(name));
-    if (closed) {
-        const CharaRecord loaded = CharaWork;
-        formAbility();
-        formBase();
-        formExp();
-        formEquip();
-        formLang();
-        CharaWork = loaded;
-        formExp()->TimerReset->setEnabled(false);
-        formEquip()->TimerReset->setEnabled(false);
-        formLang()->TimerReset->setEnabled(false);
-    }
+    // closed is created first.
+    EnsureEditingWindowsForLoad();
     CopyRecord(CharaWork, Chara);
     // 上書 goes to the very file this character was read from.
     m_editedId = m_selectedId;

@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "shell/edit_history.h"
 #include "shell/forms.h"
 #include "shell/mdi_form_kt.h"
 
@@ -37,6 +38,8 @@ void StartProgram()
 {
     InstallFontSubstitutes();
     mdiFormKT()->MDIForm_Load();
+    // The record the start-up leaves is the history's first one.
+    StartEditHistory();
 }
 
 int RunKtcmt(int argc, char *argv[])

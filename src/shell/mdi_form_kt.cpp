@@ -2,6 +2,7 @@
 
 #include "shell/app.h"
 #include "shell/controls.h"
+#include "shell/edit_history.h"
 #include "shell/forms.h"
 #include "shell/globals.h"
 #include "shell/ui_seam.h"
@@ -107,6 +108,9 @@ void MDIFormKT::createMenus()
                 [this] { MenuCopyright_Click(); });
     OnMenuClick(MakeMenuItem(m_infoMenu, QStringLiteral("MenuVersion"), QStringLiteral("バージョン情報(&V)")),
                 [this] { MenuVersion_Click(); });
+
+    // Beside the specified menus: undo, redo and the last session's work.
+    CreateEditMenu(menuBar());
 }
 
 QString MDIFormKT::activeChildName() const

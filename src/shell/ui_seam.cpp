@@ -69,8 +69,23 @@ void Beep()
         QApplication::beep();
 }
 
+namespace {
+std::function<void()> &endWork()
+{
+    static std::function<void()> work;
+    return work;
+}
+}
+
+void SetEndWork(std::function<void()> work)
+{
+    endWork() = std::move(work);
+}
+
 void EndProgram()
 {
+    if (endWork())
+        endWork()();
     if (uiHooks().end)
         uiHooks().end();
     // Ending means ending now: no event loop turn, no question, nothing saved.
