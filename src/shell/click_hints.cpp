@@ -1,9 +1,15 @@
 #include "shell/click_hints.h"
 
 #include <QWidget>
-#include <iterator>
 
 namespace {
+struct ClickHint {
+    const char *form;    // window objectName
+    const char *control; // control objectName
+    const char16_t *tip;
+};
+
+// Every clickable label and picture of the program's windows.
 constexpr ClickHint Hints[] = {
     {"FormExp", "LabelSType", u"クリックすると冒険者技能と一般技能を切り替えます"},
     {"FormExp", "LabelExpS", u"クリックすると保有経験点と総経験点を切り替えます（冒険者技能のとき）"},
@@ -14,12 +20,6 @@ constexpr ClickHint Hints[] = {
     {"FormTextSheet", "ImagePort", u"クリックすると肖像を外します（編集中のキャラクターのとき）"},
 };
 } // namespace
-
-const ClickHint *ClickHints(int *count)
-{
-    *count = int(std::size(Hints));
-    return Hints;
-}
 
 void ApplyClickHints(QWidget *form)
 {

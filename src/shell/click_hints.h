@@ -6,15 +6,6 @@
 
 class QWidget;
 
-struct ClickHint {
-    const char *form;    // window objectName
-    const char *control; // control objectName
-    const char16_t *tip;
-};
-
-// Every clickable label and picture of the program's windows.
-const ClickHint *ClickHints(int *count);
-
 // Gives the controls of the window form (found by objectName) their cursor
 // and tooltip. Windows call it once their controls exist.
 void ApplyClickHints(QWidget *form);
