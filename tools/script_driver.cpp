@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 #include "shell/mdi_form_kt.h"
 #include "shell/numtext.h"
+#include "shell/refusal.h"
 #include "shell/ui_seam.h"
 #include "sheet/form_text_sheet.h"
 #include "sheet/output_menu.h"
@@ -29,6 +30,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <cstdio>
 #include <csignal>
 #include <cstdlib>
@@ -376,6 +378,8 @@ int ScriptDriver::run(const QStringList &lines)
         try {
             if (!ok)
                 throwFail(ScriptError, QStringLiteral("unterminated quote"));
+            // Each line is one input: a refusal's reason stays until one is accepted.
+            const RefusalNotice::Input input;
             execute(args, quoted);
             drain();
         } catch (const DriverFailure &f) {
@@ -524,7 +528,8 @@ QString ScriptDriver::controlProperty(QWidget *form, QObject *ctl, const QString
         return bad();
 
     if (auto *a = qobject_cast<QAction *>(ctl)) {
-        if (prop == QLatin1String("caption")) return escape(a->text());
+        // A separator's caption is "-", as the menu tree names it.
+        if (prop == QLatin1String("caption")) return escape(a->isSeparator() ? QStringLiteral("-") : a->text());
         if (prop == QLatin1String("checked")) return boolText(a->isChecked());
         if (prop == QLatin1String("visible")) return boolText(a->isVisible());
         if (prop == QLatin1String("enabled")) return boolText(a->isEnabled());
@@ -586,6 +591,10 @@ QString ScriptDriver::controlProperty(QWidget *form, QObject *ctl, const QString
     }
     if (auto *p = qobject_cast<KPicture *>(w)) {
         if (prop == QLatin1String("picture")) return escape(p->picturePath());
+        return bad();
+    }
+    if (auto *s = qobject_cast<QStatusBar *>(w)) {
+        if (prop == QLatin1String("text")) return escape(s->currentMessage());
         return bad();
     }
     return bad();

@@ -11,6 +11,7 @@
 #include "sheet/sheet_text.h"
 #include "shell/app.h"
 #include "shell/chara_file.h"
+#include "shell/click_hints.h"
 #include "shell/controls.h"
 #include "shell/file_error_prompt.h"
 #include "shell/forms.h"
@@ -18,6 +19,8 @@
 #include "shell/load_current.h"
 #include "shell/mdi_form_kt.h"
 #include "shell/numtext.h"
+#include "shell/refusal.h"
+#include "shell/refusal_reasons.h"
 #include "shell/ui_seam.h"
 #include "skills/form_exp.h"
 
@@ -102,6 +105,9 @@ FormTextSheet::FormTextSheet()
     TimerSheet = new KTimer(QStringLiteral("TimerSheet"), this);
     connect(TimerSheet, &KTimer::Timer, this, &FormTextSheet::TimerSheet_Timer);
     createMenus();
+    // Shown only while a refusal has a reason, over the bottom of the list.
+    AttachRefusalBar(this, false);
+    ApplyClickHints(this);
     // Tells a person's activation from a message box of the program closing.
     qApp->installEventFilter(this);
     resize(Tw(8200), Tw(6000));
@@ -582,7 +588,7 @@ void FormTextSheet::CommandW_Click()
         newOnly = true;
         // No file at that number: the command saves a new one, within the limit.
         if (!SaveAllowed(n + 1)) {
-            Beep();
+            Beep(RefusalReason::ListFull);
             return;
         }
         Chara.CharaNo = Integer(n + 1);

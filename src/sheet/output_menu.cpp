@@ -17,6 +17,7 @@
 #include "shell/mdi_form_kt.h"
 #include "shell/ui_seam.h"
 #include "sheet/form_text_sheet.h"
+#include "sheet/save_feedback.h"
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_text.h"
 
@@ -41,9 +42,8 @@ QString &LastFolder()
 std::optional<SaveChoice> AskSavePath(FormTextSheet *w, const QString &title, const QString &suffix,
                                       const QStringList &filters)
 {
-    QString folder = LastFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = SaveDialogFolder(LastFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                            QDir::homePath());
     const QString suggested = QDir(folder).filePath(ExportBaseName(CharaWork) + QLatin1Char('.') + suffix);
     std::optional<SaveChoice> choice;
     if (outputHooks().saveDialog) {
@@ -78,7 +78,7 @@ void Save(const QString &path, const QByteArray &bytes)
 {
     QString error;
     if (!SaveFileAtomically(path, bytes, &error))
-        ReportFailure(path, error);
+        ReportFailure(path, SaveErrorReason(SaveErrorFromText(error), error));
 }
 
 } // namespace

@@ -11,6 +11,10 @@ void SetProgramFolder(const QString &folder);
 // Font names as the windows ask for them, mapped to installed stand-ins.
 void InstallFontSubstitutes();
 
+// Loads Qt's Japanese translations (qtbase_ja.qm from Qt's translations
+// folder) into the application; false when they are not installed.
+bool InstallQtTranslations();
+
 // Runs the main window's start-up (creates it, opens and arranges the child
 // windows, rolls the first character) and shows it.
 void StartProgram();

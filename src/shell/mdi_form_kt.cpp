@@ -5,6 +5,7 @@
 #include "shell/edit_history.h"
 #include "shell/forms.h"
 #include "shell/globals.h"
+#include "shell/refusal.h"
 #include "shell/ui_seam.h"
 
 #include "abilities/form_ability.h"
@@ -32,9 +33,9 @@ QAction *MakeMenuItem(QMenu *menu, const QString &name, const QString &caption, 
 
 QAction *MakeSeparator(QMenu *menu, const QString &name)
 {
+    // A plain separator: a text on it would be drawn beside the line.
     QAction *a = menu->addSeparator();
     a->setObjectName(name);
-    a->setText(QStringLiteral("-"));
     return a;
 }
 
@@ -62,6 +63,8 @@ MDIFormKT::MDIFormKT()
             f->Form_Activate();
     });
     createMenus();
+    // Beside the specified window: why the last input was refused.
+    AttachRefusalBar(this, true);
     resize(Tw(15360), Tw(11520));
 }
 

@@ -1,5 +1,7 @@
 #include "shell/ui_seam.h"
 
+#include "shell/refusal.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -67,6 +69,12 @@ void Beep()
         uiHooks().beep();
     else
         QApplication::beep();
+}
+
+void Beep(const QString &reason)
+{
+    RefusalNotice::instance()->show(reason);
+    Beep();
 }
 
 namespace {
