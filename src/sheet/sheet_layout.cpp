@@ -32,6 +32,7 @@ const QColor HeadCell(0xf0, 0xf0, 0xf0);
 constexpr double Slack = 0.96;
 constexpr double LabelSize = 6.5;
 constexpr double ValueSize = 9.5;
+constexpr double SkillRow = 13.5;
 
 QString N(long long v) { return FullWidthNumber(v, 0); }
 QString NF(float v) { return FullWidthNumber(v, 0); }
@@ -463,7 +464,7 @@ SheetLayout LayoutSheet(const CharaRecord &rec, const QSize &portrait)
         while (adv.size() < SkillCount)
             adv.append(QStringList{});
         b.table(X0, y, {150, 60, 90},
-                {QStringLiteral("冒険者技能"), QStringLiteral("レベル"), QStringLiteral("経験点")}, 12, adv, 12.5,
+                {QStringLiteral("冒険者技能"), QStringLiteral("レベル"), QStringLiteral("経験点")}, 12, adv, SkillRow,
                 {QStringLiteral("skill"), QStringLiteral("skillLevel"), QStringLiteral("skillExp")},
                 {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight});
         QList<QStringList> gen;
@@ -472,9 +473,9 @@ SheetLayout LayoutSheet(const CharaRecord &rec, const QSize &portrait)
         while (gen.size() < SkillCount)
             gen.append(QStringList{});
         const double gx = X0 + 308;
-        b.table(gx, y, {X1 - gx - 70, 70}, {QStringLiteral("一般技能"), QStringLiteral("レベル")}, 12, gen, 12.5,
+        b.table(gx, y, {X1 - gx - 70, 70}, {QStringLiteral("一般技能"), QStringLiteral("レベル")}, 12, gen, SkillRow,
                 {QStringLiteral("general"), QStringLiteral("generalLevel")}, {Qt::AlignLeft, Qt::AlignHCenter});
-        y += 12 + 12.5 * SkillCount + 6;
+        y += 12 + SkillRow * SkillCount + 6;
     }
 
     // 戦闘: weapons, shield and armour, the defensive figures, resistances.
@@ -666,7 +667,7 @@ SheetLayout LayoutSheet(const CharaRecord &rec, const QSize &portrait)
             b.box(QRectF(x, y, w, h), Thick);
             b.hrule(x, x + w, y + 12);
             b.cell(QRectF(x, y, w, 12), titles[i], QStringLiteral("label"), LabelSize + 0.5);
-            for (double ly = y + 12 + lineStep; ly < y + h - 1; ly += lineStep)
+            for (double ly = y + 12 + lineStep; ly < y + h - lineStep / 2; ly += lineStep)
                 b.hrule(x + 4, x + w - 4, ly, 0.3);
         }
         const double tw = X1 - cols[2];
