@@ -4,6 +4,7 @@
 // HTML page printed by headless Chromium.
 #include <QtTest>
 
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -154,6 +155,7 @@ private Q_SLOTS:
     void descriptionContinues();
     void portraitBox();
     void pdfText();
+    void printedWhereLaidOut();
     void htmlPrintsOnOneA4Page();
 };
 
@@ -368,6 +370,48 @@ void TestSheetLayout::pdfText()
         QVERIFY2(row.contains(QStringLiteral("IPA")), qPrintable(row));
     }
     QVERIFY(listed >= 1);
+}
+
+// Where pdftotext finds a word: its left and top edges in points.
+QPointF WordAt(const QString &pdf, const QString &word)
+{
+    const QString boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>") +
+                                QRegularExpression::escape(word) + QStringLiteral("</word>"));
+    const QRegularExpressionMatch m = re.match(boxes);
+    return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1, -1);
+}
+
+void TestSheetLayout::printedWhereLaidOut()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir tmp;
+    const CharaRecord r = Full();
+    const SheetLayout l = LayoutSheet(r, QSize());
+    const QPointF title = l.pages[0].items.first().rect.topLeft();
+    QCOMPARE(l.pages[0].items.first().lines, QStringList{QStringLiteral("キャラクターシート")});
+
+    // The printer as the print menu sets it up (15 mm margins): the sheet
+    // keeps its own margins, nothing moves or doubles them.
+    const QString printed = tmp.filePath(QStringLiteral("printed.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        QCOMPARE(PaintSheetLayout(&printer, l, QImage()), 1);
+    }
+    const QString written = tmp.filePath(QStringLiteral("written.pdf"));
+    QVERIFY(SaveFileAtomically(written, TypesetSheetPdf(r, QImage()), nullptr));
+    for (const QString &pdf : {printed, written}) {
+        const QPointF at = WordAt(pdf, QStringLiteral("キャラクターシート"));
+        QVERIFY2(qAbs(at.x() - title.x()) < 1.5, qPrintable(QStringLiteral("%1: x %2").arg(pdf).arg(at.x())));
+        QVERIFY2(at.y() > title.y() - 1 && at.y() < title.y() + 8,
+                 qPrintable(QStringLiteral("%1: y %2").arg(pdf).arg(at.y())));
+        QVERIFY(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A4)")));
+    }
 }
 
 void TestSheetLayout::htmlPrintsOnOneA4Page()
