@@ -178,7 +178,8 @@ Fit FitText(const QString &raw, double w, double h, double pref, double minSingl
     }
     // Largest size whose wrapped lines fit, by bisection over the size.
     const std::vector<Glyph> glyphs = Prepare(text);
-    auto maxLines = [h](double size) { return int(h / (size * SheetLineHeight) + 1e-9); };
+    // Bounded: at a vanishing size the count would not fit an int.
+    auto maxLines = [h](double size) { return int(std::min(1e7, h / (size * SheetLineHeight) + 1e-9)); };
     double lo = 0.0, hi = std::min(pref, h / SheetLineHeight);
     QStringList best;
     if (Wrap(text, glyphs, hi, width, maxLines(hi), &best)) {
