@@ -93,6 +93,13 @@ std::vector<Glyph> Prepare(const QString &text)
     return out;
 }
 
+// Marks that Japanese typesetting keeps off the start of a line.
+bool NoLineStart(QChar c)
+{
+    static const QString marks = QStringLiteral("、。，．,.）」』】〕］｝〉》!！?？・：；ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ");
+    return marks.contains(c);
+}
+
 // Lines of text broken greedily so that none is wider than width at size
 // (Japanese text breaks between any two characters); false when one
 // character alone is wider, or when more than maxLines lines are needed.
@@ -110,7 +117,8 @@ bool Wrap(const QString &text, const std::vector<Glyph> &glyphs, double size, do
             out.append(text.mid(start, end - start));
         return ++count <= maxLines;
     };
-    for (const Glyph &g : glyphs) {
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const Glyph &g = glyphs[i];
         if (g.adv < 0) {
             if (!close(g.pos))
                 return false;
@@ -121,10 +129,16 @@ bool Wrap(const QString &text, const std::vector<Glyph> &glyphs, double size, do
         if (g.adv > limit)
             return false;
         if (w + g.adv > limit && g.pos > start) {
-            if (!close(g.pos))
+            // A closing mark never starts a line: the character before it
+            // goes down with it when the line keeps something else.
+            qsizetype at = g.pos;
+            if (NoLineStart(text[g.pos]) && i > 0 && glyphs[i - 1].adv >= 0 && glyphs[i - 1].pos > start &&
+                glyphs[i - 1].adv + g.adv <= limit)
+                at = glyphs[i - 1].pos;
+            if (!close(at))
                 return false;
-            start = g.pos;
-            w = 0;
+            start = at;
+            w = at == g.pos ? 0 : glyphs[i - 1].adv;
         }
         w += g.adv;
     }

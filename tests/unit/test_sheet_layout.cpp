@@ -307,6 +307,21 @@ void TestSheetLayout::descriptionContinues()
         second.append(it.role);
     QVERIFY(second.contains(QStringLiteral("description")));
     QVERIFY(Role(l, QStringLiteral("label")).contains(QStringLiteral("（２ページ目に続く）")));
+
+    // Wherever the lines break, none starts with a closing mark, and no
+    // character is lost on the way.
+    for (int shift = 0; shift < 8; ++shift) {
+        r.Description = QStringLiteral("あ").repeated(shift) + QStringLiteral("かきくけこ、さしすせそ。「たち」").repeated(12);
+        const SheetLayout w = LayoutSheet(r, QSize());
+        QStringList lines;
+        for (const SheetItem &it : Texts(w.pages[0]))
+            if (it.role == QStringLiteral("description"))
+                lines += it.lines;
+        QVERIFY(lines.size() > 2);
+        QCOMPARE(lines.join(QString()), r.Description);
+        for (const QString &line : lines)
+            QVERIFY2(!line.startsWith(u'、') && !line.startsWith(u'。') && !line.startsWith(u'」'), qPrintable(line));
+    }
 }
 
 void TestSheetLayout::portraitBox()
