@@ -292,7 +292,7 @@ public:
     void cell(const QRectF &r, const QString &s, const QString &role, double size = ValueSize,
               int align = Qt::AlignHCenter, bool grey = false)
     {
-        text(r.adjusted(2.5, 1.2, -2.5, -1.2), s, size, align, role, true, grey);
+        text(r.adjusted(4, 1.2, -4, -1.2), s, size, align, role, true, grey);
     }
 
     // A table: columns of the given widths, a shaded header row, then rows.
@@ -431,7 +431,9 @@ SheetLayout LayoutSheet(const CharaRecord &rec, const QSize &portrait)
         for (int i = 0; i < 3; ++i)
             b.field(QRectF(X0 + lw / 3 * i, y, lw / 3, 26), labels2[i], values2[i], roles2[i], ValueSize + 1,
                     Qt::AlignHCenter);
-        y += 26 + 6;
+        y += 26;
+        b.box(QRectF(X0, top, lw, y - top), Thick);
+        y += 6;
     }
 
     // 能力値: the base values A–H, the six abilities and their bonuses.
@@ -439,25 +441,25 @@ SheetLayout LayoutSheet(const CharaRecord &rec, const QSize &portrait)
         b.heading(X0, y, lw, QStringLiteral("能力値"));
         y += 13;
         QStringList letters{QString()}, values{QStringLiteral("基本値")};
-        QList<double> bw{32};
+        QList<double> bw{36};
         for (int i = 0; i < 8; ++i) {
             letters.append(QString(QChar(char16_t(u'Ａ' + i))));
             values.append(NF(rec.BaseValue[size_t(i)]));
-            bw.append(21);
+            bw.append(20.5);
         }
         QStringList roles{QStringLiteral("label")};
         for (int i = 0; i < 8; ++i)
             roles.append(QStringLiteral("base%1").arg(i));
         b.table(X0, y, bw, letters, 12, QList<QStringList>{values}, 30, roles);
-        const double ax = X0 + 32 + 8 * 21 + 8;
+        const double ax = X0 + 36 + 8 * 20.5 + 8;
         const double aw = X0 + lw - ax;
-        QList<double> cw{40};
+        QList<double> cw{44};
         QStringList heads{QString()}, ab{QStringLiteral("能力値")}, bon{QStringLiteral("ボーナス")};
         QStringList aroles{QStringLiteral("label")};
         static const QString names[] = {QStringLiteral("器用度"), QStringLiteral("敏捷度"), QStringLiteral("知力"),
                                         QStringLiteral("筋力"),   QStringLiteral("生命力"), QStringLiteral("精神力")};
         for (int i = 0; i < 6; ++i) {
-            cw.append((aw - 40) / 6);
+            cw.append((aw - 44) / 6);
             heads.append(names[i]);
             ab.append(NF(rec.Ability[size_t(i)]));
             bon.append(QStringLiteral("＋") + N(AbilityBonus(rec.Ability[size_t(i)])));
