@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what building and running KTCMT needs on Debian 12, if missing.
+# Installs what building and running KTCMT needs on Debian 12, if missing,
+# and what its tests use: poppler-utils reads back the PDF sheet, chromium
+# prints the HTML sheet headless.
 # With --fuzz (or KTCMT_FUZZ=ON in the environment) also clang and its
 # fuzzer and sanitizer runtimes, for the -DKTCMT_FUZZ=ON build.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho)
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils chromium)
 fuzz="${KTCMT_FUZZ:-OFF}"
 for arg in "$@"; do
   case "$arg" in

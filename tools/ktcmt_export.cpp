@@ -1,9 +1,11 @@
 // ktcmt-export: the sheet text, HTML page, PDF or game-board piece of saved
 // characters, from the command line.
 //
-//   ktcmt-export [--format text|html|pdf|piece] [--crlf 0|1|2]
-//                [--encoding utf-8|cp932] [-o OUT] FILE.ktc...
+//   ktcmt-export [--format text|html|pdf|piece] [--layout sheet|text]
+//                [--crlf 0|1|2] [--encoding utf-8|cp932] [-o OUT] FILE.ktc...
 //
+// HTML and PDF are the typeset A4 sheet; --layout text gives the sheet text
+// in fixed-pitch type instead, as earlier versions did.
 // Without -o the one output goes to standard output (not for PDF). With -o
 // naming a folder (an existing one, one ending in a separator, or whenever
 // several files are given; it is created when missing) every input gives
@@ -32,6 +34,7 @@
 #include "shell/chara_record.h"
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_text.h"
+#include "sheet/sheet_typeset.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ enum class Format { Text, Html, Pdf, Piece };
 
 struct Options {
     Format format = Format::Text;
+    bool typeset = true; // --layout sheet (the default) or text
     int crlf = 1; // the sheet window's sheet mode starts in 段落分け
     TextEncoding encoding = TextEncoding::Utf8;
     QString out;
@@ -50,8 +54,8 @@ void Say(const QString &s) { std::fprintf(stderr, "ktcmt-export: %s\n", s.toLoca
 int Usage(const QString &why)
 {
     Say(why);
-    std::fprintf(stderr, "usage: ktcmt-export [--format text|html|pdf|piece] [--crlf 0|1|2] "
-                         "[--encoding utf-8|cp932] [-o OUT] FILE.ktc...\n");
+    std::fprintf(stderr, "usage: ktcmt-export [--format text|html|pdf|piece] [--layout sheet|text] "
+                         "[--crlf 0|1|2] [--encoding utf-8|cp932] [-o OUT] FILE.ktc...\n");
     return 2;
 }
 
@@ -103,9 +107,10 @@ QByteArray Render(const Options &o, const QString &path, const CharaRecord &rec)
     const QString portraits = QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral("Portraits"));
     switch (o.format) {
     case Format::Text: return SheetTextBytes(sheet, o.encoding);
-    case Format::Html: return SheetHtml(rec, sheet, portraits);
+    case Format::Html: return o.typeset ? TypesetSheetHtml(rec, portraits) : SheetHtml(rec, sheet, portraits);
     case Format::Pdf:
-        return SheetPdf(sheet, SheetPortrait(rec, portraits), DocumentTitle(rec));
+        return o.typeset ? TypesetSheetPdf(rec, SheetPortrait(rec, portraits))
+                         : SheetPdf(sheet, SheetPortrait(rec, portraits), DocumentTitle(rec));
     case Format::Piece: return PieceText(rec).toUtf8() + '\n';
     }
     return QByteArray();
@@ -165,6 +170,10 @@ int main(int argc, char *argv[])
                 o.format = Format::Piece;
             else
                 return Usage(QStringLiteral("unknown format: ") + v);
+        } else if (a == QLatin1String("--layout")) {
+            if (!value(&v) || (v != QLatin1String("sheet") && v != QLatin1String("text")))
+                return Usage(QStringLiteral("--layout needs sheet or text"));
+            o.typeset = v == QLatin1String("sheet");
         } else if (a == QLatin1String("--crlf")) {
             if (!value(&v) || (v != QLatin1String("0") && v != QLatin1String("1") && v != QLatin1String("2")))
                 return Usage(QStringLiteral("--crlf needs 0, 1 or 2"));

@@ -20,6 +20,7 @@
 #include "sheet/save_feedback.h"
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_text.h"
+#include "sheet/sheet_typeset.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void MenuOutputHtml_Click(FormTextSheet *w)
         AskSavePath(w, QStringLiteral("HTMLとして保存"), QStringLiteral("html"), {QStringLiteral("HTML (*.html *.htm)")});
     if (!choice)
         return;
-    Save(choice->path, SheetHtml(CharaWork, CurrentSheet(), PortraitFolder()));
+    Save(choice->path, TypesetSheetHtml(CharaWork, PortraitFolder()));
 }
 
 void MenuOutputPdf_Click(FormTextSheet *w)
@@ -114,7 +115,7 @@ void MenuOutputPdf_Click(FormTextSheet *w)
         AskSavePath(w, QStringLiteral("PDFとして保存"), QStringLiteral("pdf"), {QStringLiteral("PDF (*.pdf)")});
     if (!choice)
         return;
-    Save(choice->path, SheetPdf(CurrentSheet(), CurrentPortrait(), DocumentTitle(CharaWork)));
+    Save(choice->path, TypesetSheetPdf(CharaWork, CurrentPortrait()));
 }
 
 void MenuOutputPrint_Click(FormTextSheet *w)
@@ -135,7 +136,8 @@ void MenuOutputPrint_Click(FormTextSheet *w)
     }
     if (!accepted)
         return;
-    if (PaintSheet(&printer, CurrentSheet(), CurrentPortrait()) == 0) {
+    const QImage portrait = CurrentPortrait();
+    if (PaintSheetLayout(&printer, LayoutSheet(CharaWork, portrait.size()), portrait) == 0) {
         // Printing into a file names the file, else the printer.
         const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
                                                                  : QDir::toNativeSeparators(printer.outputFileName());

@@ -194,11 +194,11 @@ QImage SheetPortrait(const CharaRecord &rec, const QString &portraitFolder)
 
 // ---------------------------------------------------------------- HTML
 
-QByteArray SheetHtml(const CharaRecord &rec, const QString &sheetText, const QString &portraitFolder)
+QString PortraitDataUrl(const CharaRecord &rec, const QString &portraitFolder, QImage *picture)
 {
-    QString img;
     QImage portrait;
     QByteArray fileBytes;
+    QString url;
     if (LoadPortrait(portraitFolder, rec.PortraitFile, portrait, &fileBytes) == 0) {
         // JPEG stays as it is; anything else (a BMP) goes in as PNG, which
         // every browser shows and which is far smaller.
@@ -215,9 +215,19 @@ QByteArray SheetHtml(const CharaRecord &rec, const QString &sheetText, const QSt
             portrait.save(&buf, "PNG");
             mime = QStringLiteral("image/png");
         }
-        img = QStringLiteral("<img class=\"portrait\" alt=\"肖像\" src=\"data:") + mime + QStringLiteral(";base64,") +
-              QString::fromLatin1(bytes.toBase64()) + QStringLiteral("\">\n");
+        url = QStringLiteral("data:") + mime + QStringLiteral(";base64,") + QString::fromLatin1(bytes.toBase64());
     }
+    if (picture)
+        *picture = url.isEmpty() ? QImage() : portrait;
+    return url;
+}
+
+QByteArray SheetHtml(const CharaRecord &rec, const QString &sheetText, const QString &portraitFolder)
+{
+    QString img;
+    const QString url = PortraitDataUrl(rec, portraitFolder, nullptr);
+    if (!url.isEmpty())
+        img = QStringLiteral("<img class=\"portrait\" alt=\"肖像\" src=\"") + url + QStringLiteral("\">\n");
     const QString title = DocumentTitle(rec);
     QString html;
     html += QStringLiteral(

@@ -51,6 +51,11 @@ QImage SheetPortrait(const CharaRecord &rec, const QString &portraitFolder);
 
 // ---------------------------------------------------------------- HTML
 
+// The portrait of rec in portraitFolder as a data URL (JPEG as it is, any
+// other picture as PNG), and the picture in *picture; empty when there is
+// no readable one.
+QString PortraitDataUrl(const CharaRecord &rec, const QString &portraitFolder, QImage *picture);
+
 // One self-contained UTF-8 page: the portrait of rec in portraitFolder (when
 // there is a readable one) as a data URL, the sheet in a fixed-pitch Japanese
 // font, a print style sheet.
