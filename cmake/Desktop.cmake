@@ -65,17 +65,19 @@ set(CPACK_PACKAGE_VENDOR "KTCMT contributors")
 set(CPACK_PACKAGE_CONTACT "${KTCMT_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "character creator for the Kestrel tabletop role-playing game")
 set(CPACK_PACKAGE_DESCRIPTION
-  "KTCMT helps a player create a character for the Kestrel tabletop role-playing game.
-Picking a race rolls a complete character; skills are bought with experience,
-the character is armed, languages and songs are chosen, and the result is
-shown as a plain-text Japanese character sheet, ready to copy, or written as
-HTML, PDF or a piece for browser game boards. The user interface is Japanese.")
+  "KTCMT helps a player create a character for the Kestrel tabletop role-playing
+game. Picking a race rolls a complete character; skills are bought with
+experience, the character is armed, languages and songs are chosen, and the
+result is shown as a plain-text Japanese character sheet, ready to copy, or
+written as HTML, PDF or a piece for browser game boards. The user interface
+is Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not "games": Debian keeps that section for programs in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KTCMT_HOMEPAGE}")
 # The libraries come from dpkg-shlibdeps (Qt's libraries carry the xcb and
@@ -84,3 +86,19 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KTCMT_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
 include(CPack)
+
+# The real start-up's choice of folder: a copy without Characters beside it
+# uses the user's data folder, the build folder its own.
+add_test(NAME tool.start_folder
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/start_folder.sh
+    $<TARGET_FILE:ktcmt> ${CMAKE_BINARY_DIR}/tests/start-folder-work)
+
+# The package built, validated, installed with apt, started by an
+# unprivileged user and removed again. It installs into the system, so it
+# needs root (CI) and is skipped otherwise; a sanitizer build is no package.
+if(NOT KTCMT_SANITIZE)
+  add_test(NAME package.deb
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/package_test.sh
+      ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/tests/package-work)
+  set_tests_properties(package.deb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+endif()

@@ -6,6 +6,10 @@
 # fuzzer and sanitizer runtimes, for the -DKTCMT_FUZZ=ON build.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils chromium)
+# The Debian package and its test: building it, the platform's validators,
+# the file type database and xdg-mime with its shared-mime-info lookup.
+packages+=(dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils lintian
+           xdg-utils shared-mime-info libfile-mimeinfo-perl)
 fuzz="${KTCMT_FUZZ:-OFF}"
 for arg in "$@"; do
   case "$arg" in
