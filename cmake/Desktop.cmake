@@ -82,9 +82,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KTCMT_HOMEPAGE}")
 # The libraries come from dpkg-shlibdeps (Qt's libraries carry the xcb and
 # offscreen platform plugins and the JPEG reader in Debian 12); the fonts
-# standing in for the sheet's fonts are named here.
+# standing in for the sheet's fonts, Qt's runtime plugins and Qt's Japanese
+# texts (loaded at start, never linked) are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins, qt6-translations-l10n")
 include(CPack)
 
 # The real start-up's choice of folder: a copy without Characters beside it
