@@ -314,6 +314,7 @@ void FormTextSheet::listPass(const QString &savedFile)
     const QString folder = charactersFolder();
     FolderLock lock(folder);
     PromptOncePerFile once;
+    ListPassPrompts passPrompts;
     // The file holding the edited character: the one it was loaded from or
     // saved to (by identity, whatever its name now), else found by its
     // number in the listing the user last saw; the number follows it
