@@ -181,6 +181,21 @@ case_no_files() {
     echo "peak memory: ktcmt-export /dev/zero link $(peak_kb "$exporter" --format piece "$d/zero.ktc") KB," \
          "3 GB sparse file $(peak_kb "$exporter" --format piece "$d/sparse.ktc") KB"
   fi
+  # The same entries in the characters folder: the list opens, each is a
+  # file error, nothing hangs, memory stays small.
+  local app=$work/oddapp
+  mkdir -p "$app/Characters/Portraits"
+  ln -s /dev/zero "$app/Characters/KTC01-01.ktc"
+  truncate -s 3G "$app/Characters/KTC01-02.ktc"
+  mkfifo "$app/Characters/KTC01-03.ktc"
+  printf 'answer no no no no no no\nclick MDIFormKT.MenuCharaList\nprint FormTextSheet.ListC.count\n' > "$app/odd.kts"
+  timeout 60 "$driver" --app-dir "$app" --seed 1 "$app/odd.kts" > "$app/odd.out" 2>&1; rc=$?
+  [ $rc = 0 ] || { cat "$app/odd.out"; fail "no-file entries in the folder: driver exit $rc"; }
+  [ "$(stat -c %s "$app/Characters/KTC01-02.ktc")" = $((3 << 30)) ] || fail "sparse file changed size"
+  if [ -x /usr/bin/time ]; then
+    echo "peak memory: the program listing a folder with a /dev/zero link, a 3 GB sparse file and a FIFO" \
+         "$(peak_kb timeout 60 "$driver" --app-dir "$app" --seed 1 "$app/odd.kts") KB"
+  fi
   echo "ok: entries that are no files"
 }
 

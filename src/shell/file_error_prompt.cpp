@@ -2,7 +2,6 @@
 
 #include "shell/ui_seam.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -52,9 +51,7 @@ PromptText FileErrorPromptText(const QString &path, int code)
 }
 
 namespace {
-// Files whose failure the user let go during the current action; kept until
-// the event loop next runs, so that the passes one action sets off (a
-// window's load and its activation) ask about a file once.
+// Files whose failure the user let go during the current command.
 QSet<QString> *&SkippedInScope()
 {
     static QSet<QString> *skipped = nullptr;
@@ -65,16 +62,8 @@ int &ScopeDepth()
     static int depth = 0;
     return depth;
 }
-bool &ClearQueued()
-{
-    static bool queued = false;
-    return queued;
-}
 void ClearSkipped()
 {
-    ClearQueued() = false;
-    if (ScopeDepth() > 0)
-        return;
     delete SkippedInScope();
     SkippedInScope() = nullptr;
 }
@@ -89,14 +78,8 @@ PromptOncePerFile::PromptOncePerFile()
 
 PromptOncePerFile::~PromptOncePerFile()
 {
-    if (--ScopeDepth() > 0)
-        return;
-    if (!QCoreApplication::instance()) {
+    if (--ScopeDepth() == 0)
         ClearSkipped();
-    } else if (!ClearQueued()) {
-        ClearQueued() = true;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &ClearSkipped, Qt::QueuedConnection);
-    }
 }
 
 // What a list pass let go: the file (or, for a missing one, its folder) as

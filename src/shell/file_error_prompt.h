@@ -20,8 +20,7 @@ PromptText FileErrorPromptText(const QString &path, int code);
 bool FileErrorPrompt(const QString &path, int code);
 
 // While one of these lives (one list pass with its nested passes, one
-// command; and until the event loop runs again, so one user action is one
-// step), a file whose failure the user has let go (skipped, or carried
+// command), a file whose failure the user has let go (skipped, or carried
 // on past) is not asked about again: its later steps that fail (the code 52
 // after a skipped open included) are skipped silently, so one file gives at
 // most one prompt per command. はい to retry asks again as before.
