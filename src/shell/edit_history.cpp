@@ -303,6 +303,14 @@ class ActionWatcher : public QObject {
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        // A key or click the first widget leaves goes on to its parents: the
+        // widget with the focus, or the one under the pointer, names the action.
+        if (e->type() == QEvent::KeyPress && o->isWidgetType() && QApplication::focusWidget()
+            && o != QApplication::focusWidget() && !qobject_cast<QMenu *>(o))
+            return false;
+        if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()
+            && o != QApplication::widgetAt(static_cast<QMouseEvent *>(e)->globalPosition().toPoint()))
+            return false;
         switch (e->type()) {
         case QEvent::MouseButtonRelease:
             if (auto *menu = qobject_cast<QMenu *>(o)) {

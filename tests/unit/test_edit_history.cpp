@@ -16,6 +16,7 @@
 #include "shell/ui_seam.h"
 
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QUndoStack>
 #include <unistd.h>
@@ -133,6 +134,44 @@ private Q_SLOTS:
         settle();
         QVERIFY(!item(QStringLiteral("MenuRedo"))->isEnabled());
         QCOMPARE(EditHistoryStack()->count(), steps + 1);
+    }
+
+    void desktopTypingIsOneStep()
+    {
+        // The desktop's own event loop: each key is followed by idle time,
+        // in which the history compares the record.
+        MDIFormKT *main = mdiFormKT();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        FormBase *base = formBase();
+        main->focusChild(base);
+        QLineEdit *box = base->TextChara[1]->lineEdit();
+        box->setFocus();
+        auto idle = [] {
+            QEventLoop loop;
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        idle();
+        const int at = EditHistoryStack()->index();
+        box->selectAll();
+        for (const char c : {'x', 'y', 'z'}) {
+            QTest::keyClick(box, c);
+            idle();
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        idle();
+        QVERIFY(Chara.CommonName.endsWith(QStringLiteral("xyz")));
+        QCOMPARE(EditHistoryStack()->index(), at + 1);
+        QCOMPARE(EditHistoryStack()->count(), at + 1);
+        QCOMPARE(item(QStringLiteral("MenuUndo"))->text(), QStringLiteral("元に戻す（通名）(&U)"));
+        // Ctrl+Z outside a text box takes the step back.
+        base->ComboSex->setFocus();
+        QTest::keyClick(base->ComboSex, Qt::Key_Z, Qt::ControlModifier);
+        idle();
+        idle();
+        QCOMPARE(EditHistoryStack()->index(), at);
+        QVERIFY(!Chara.CommonName.endsWith(QStringLiteral("xyz")));
     }
 
     void aHundredAndMoreSteps()
