@@ -204,6 +204,8 @@ public:
     {
         if (settingTyped || *target.rec == Chara)
             return false;
+        // KTCMT_DEBUG_HISTORY=1 names the fields the load path changed (for
+        // the random user's undo check).
         if (qEnvironmentVariableIsSet("KTCMT_DEBUG_HISTORY"))
             qWarning("history: load path gave %s", qPrintable(diffNames(Chara, *target.rec)));
         settingTyped = true;
