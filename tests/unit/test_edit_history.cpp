@@ -258,6 +258,24 @@ private Q_SLOTS:
         QCOMPARE(f.readAll(), QByteArray("old"));
     }
 
+    void refusedRenameLeavesNothingBehind()
+    {
+        // A folder standing where the file should be: the rename is refused
+        // (also for the superuser), the error is reported, the folder and
+        // what it holds stay, and no temporary file is left.
+        const QString dir = m_dir.filePath(QStringLiteral("blocked"));
+        const QString path = dir + QStringLiteral("/recovery.ktc");
+        QVERIFY(QDir().mkpath(path));
+        QFile inner(path + QStringLiteral("/keep"));
+        QVERIFY(inner.open(QIODevice::WriteOnly));
+        inner.close();
+        QVERIFY(WriteFileAtomically(path, QByteArray("new")) != 0);
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QFile::exists(path + QStringLiteral("/keep")));
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("recovery.ktc")});
+        QVERIFY(!ReadRecoveryFile(path).has_value());
+    }
+
     void changesReachTheRecoveryFile()
     {
         RecoveryKeeper &k = RecoveryKeeper::instance();
