@@ -4,6 +4,8 @@
 # fuzzer and sanitizer runtimes, for the -DKTCMT_FUZZ=ON build.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho)
+# The accessibility check: the program on the AT-SPI bus under a virtual X server.
+packages+=(at-spi2-core python3-pyatspi dbus xvfb xauth)
 fuzz="${KTCMT_FUZZ:-OFF}"
 for arg in "$@"; do
   case "$arg" in

@@ -8,6 +8,7 @@
 #include "sheet/char_files.h"
 #include "sheet/output_menu.h"
 #include "sheet/sheet_text.h"
+#include "shell/accessible_names.h"
 #include "shell/app.h"
 #include "shell/chara_file.h"
 #include "shell/controls.h"
@@ -601,6 +602,7 @@ FormTextSheet *formTextSheet()
     QPointer<FormTextSheet> &slot = sheetSlot();
     if (!slot || slot->unloaded()) {
         slot = new FormTextSheet;
+        SetUpWindowAccess(slot);
         slot->Form_Load();
     }
     return slot.data();
