@@ -75,6 +75,8 @@ void paintFocusFrame(QWidget *w)
     QPainter p(w);
     QStyleOptionFocusRect o;
     o.initFrom(w);
+    // Shown whenever it has the focus: these controls are reached by keyboard.
+    o.state |= QStyle::State_KeyboardFocusChange;
     o.rect = w->rect().adjusted(1, 1, -1, -1);
     w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, w);
 }
@@ -521,6 +523,12 @@ KScroll::KScroll(const QString &name, QWidget *parent)
     // Reached by Tab and set with the arrow keys; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int) { Q_EMIT Change(); });
+}
+
+void KScroll::paintEvent(QPaintEvent *e)
+{
+    QScrollBar::paintEvent(e);
+    paintFocusFrame(this);
 }
 
 void KScroll::setMin(int v)

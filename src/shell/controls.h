@@ -168,6 +168,8 @@ public:
     void setValueFromCode(int v) { setValue(v); }
 Q_SIGNALS:
     void Change();
+protected:
+    void paintEvent(QPaintEvent *e) override;
 };
 
 // A picture area that stretches its picture; a click is an event of its own.
