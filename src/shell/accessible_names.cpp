@@ -419,6 +419,8 @@ void readingOrder(const QList<Box> &boxes, QList<QWidget *> &out, int touch)
 // toolkit's focus chain alone cannot be trusted for this: ordering a box
 // that holds a scrolling editor leaves the editor's viewport, which passes
 // the focus on, behind the next control, and Shift+Tab would stop there.
+// Enter presses a focused button as Space does (the buttons are no default
+// buttons, so the toolkit would ignore it), running its handling once.
 class TabKeys : public QObject {
 public:
     TabKeys(QWidget *window, const QList<QWidget *> &order) : QObject(window), m_window(window)
@@ -433,6 +435,14 @@ protected:
             return false;
         const auto *ke = static_cast<QKeyEvent *>(e);
         const Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
+        if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            auto *button = qobject_cast<KButton *>(o);
+            if (!button || !button->hasFocus() || !button->isEnabled())
+                return false;
+            if (!ke->isAutoRepeat())
+                button->click();
+            return true;
+        }
         bool forward;
         if (ke->key() == Qt::Key_Tab && mods == Qt::NoModifier)
             forward = true;

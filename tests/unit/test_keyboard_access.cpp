@@ -98,6 +98,7 @@ private Q_SLOTS:
     void namesFromCaptions();
     void figuresReadWithHeading();
     void clickableLabelByKeyboard();
+    void buttonPressedByEnterOrSpace();
     void captionClickFocusesControl();
     void menuFocusesFirstControl();
     void layoutOrderOfColumns();
@@ -308,6 +309,26 @@ void TestKeyboardAccess::clickableLabelByKeyboard()
     QCOMPARE(eq->LabelW->caption(), before);
     // A label nobody handles clicks on stays out of the tab order.
     QCOMPARE(eq->LabelP->focusPolicy(), Qt::NoFocus);
+}
+
+void TestKeyboardAccess::buttonPressedByEnterOrSpace()
+{
+    FormExp *exp = formExp();
+    mdiFormKT()->focusChild(exp);
+    QVERIFY(QTest::qWaitForWindowActive(mdiFormKT()));
+    exp->CommandReset->setFocus(Qt::TabFocusReason);
+    QVERIFY(exp->CommandReset->hasFocus());
+    QSignalSpy clicks(exp->CommandReset, &QPushButton::clicked);
+    QTest::keyClick(exp->CommandReset, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 1);
+    QTest::keyClick(exp->CommandReset, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks.count(), 2);
+    QTest::keyClick(exp->CommandReset, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 3);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(exp->CommandReset, &repeat);
+    QCOMPARE(clicks.count(), 3);
+    KTimer::drainPending();
 }
 
 void TestKeyboardAccess::captionClickFocusesControl()
