@@ -229,6 +229,15 @@ void setDescription(QWidget *w, const QString &d)
     }
 }
 
+// The name from its pattern: "%1" is the caption's text; a fixed name
+// beside a caption (a list named by what it holds) is kept as it is.
+QString fromPattern(const QString &pattern, const KLabel *caption)
+{
+    if (!caption || !pattern.contains(QLatin1String("%1")))
+        return pattern;
+    return pattern.arg(caption->caption());
+}
+
 void applyEntry(QWidget *client, const Entry &e)
 {
     QWidget *w = childNamed(client, e.control);
@@ -245,8 +254,7 @@ void applyEntry(QWidget *client, const Entry &e)
             return;
         // Read as heading and value ("攻撃力 5"), kept current as either changes.
         auto update = [figure, caption, pattern] {
-            const QString heading = caption ? pattern.arg(caption->caption()) : pattern;
-            figure->setAccessibleName(heading + QLatin1Char(' ') + figure->caption());
+            figure->setAccessibleName(fromPattern(pattern, caption) + QLatin1Char(' ') + figure->caption());
         };
         update();
         QObject::connect(figure, &KLabel::Change, figure, update);
@@ -256,7 +264,7 @@ void applyEntry(QWidget *client, const Entry &e)
     }
 
     if (caption) {
-        auto update = [w, caption, pattern] { setName(w, pattern.arg(caption->caption())); };
+        auto update = [w, caption, pattern] { setName(w, fromPattern(pattern, caption)); };
         update();
         QObject::connect(caption, &KLabel::Change, w, update);
         // A caption that only captions takes the focus to its control.

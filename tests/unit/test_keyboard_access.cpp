@@ -112,6 +112,8 @@ void TestKeyboardAccess::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Characters/Portraits")));
     uiHooks().beep = [] {};
+    // Building the windows names their controls without a warning.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg|setTabOrder")));
     SetProgramFolder(m_dir.path());
     SeedRandom(5);
     StartProgram();
