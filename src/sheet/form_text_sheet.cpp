@@ -9,6 +9,7 @@
 #include "sheet/folder_lock.h"
 #include "sheet/output_menu.h"
 #include "sheet/sheet_text.h"
+#include "shell/accessible_names.h"
 #include "shell/app.h"
 #include "shell/chara_file.h"
 #include "shell/click_hints.h"
@@ -685,6 +686,7 @@ FormTextSheet *formTextSheet()
     QPointer<FormTextSheet> &slot = sheetSlot();
     if (!slot || slot->unloaded()) {
         slot = new FormTextSheet;
+        SetUpWindowAccess(slot);
         slot->Form_Load();
     }
     return slot.data();
