@@ -12,6 +12,9 @@ set -u
 exporter=$(readlink -f "$1")
 driver=$(readlink -f "$2")
 work=$3
+# A run that stopped half way may have left its small file system mounted.
+umount "$work/full/Characters" 2>/dev/null
+trap 'umount "$work/full/Characters" 2>/dev/null' EXIT
 rm -rf "$work"
 mkdir -p "$work"
 work=$(readlink -f "$work")
