@@ -168,6 +168,14 @@ long long MagicPower(const CharaRecord &rec, int skill)
     return Bonus(rec, 2) + (skill >= 0 && skill < SkillCount ? rec.SkillLevel[size_t(skill)] : 0);
 }
 
+QString SheetKindText(const CharaRecord &rec)
+{
+    const QString race = ListText(RaceNames, rec.Race);
+    if (rec.UndeadType == 1 || rec.UndeadType == 2)
+        return UndeadNames[size_t(rec.UndeadType - 1)] + (rec.Race != RaceHuman ? race : QString());
+    return race;
+}
+
 QString SheetIdentityLine(const CharaRecord &rec)
 {
     QString s;
@@ -175,14 +183,7 @@ QString SheetIdentityLine(const CharaRecord &rec)
         s += QStringLiteral("「") + rec.CommonName + QStringLiteral("」");
     s += rec.Name;
     s += QStringLiteral(" （");
-    const QString race = ListText(RaceNames, rec.Race);
-    if (rec.UndeadType == 1 || rec.UndeadType == 2) {
-        s += UndeadNames[size_t(rec.UndeadType - 1)];
-        if (rec.Race != RaceHuman)
-            s += race;
-    } else {
-        s += race;
-    }
+    s += SheetKindText(rec);
     s += QStringLiteral("／") + ListText(SexNames, rec.Sex) + QStringLiteral("／") + N(rec.Age) +
          QStringLiteral("歳）");
     return s;

@@ -31,6 +31,9 @@ QString SheetText(const CharaRecord &rec, int sheetMode, int crLfMode);
 
 // The identity line of the sheet: 「通名」名前 （種族／性別／年齢歳）.
 QString SheetIdentityLine(const CharaRecord &rec);
+// The kind of the identity line: the race, or the undead template with the
+// race (the template alone for a human).
+QString SheetKindText(const CharaRecord &rec);
 
 // Figures the sheet derives, shared with the other outputs.
 // The magic skills (ソーサラー, シャーマン, プリースト, ドラゴンプリースト) in the

@@ -1,0 +1,253 @@
+#include "sheet/piece_data.h"
+
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include "abilities/ability_rules.h"
+#include "abilities/race_tables.h"
+#include "equipment/equip_rules.h"
+#include "languages/lang_tables.h"
+#include "profile/profile_tables.h"
+#include "shell/chara_record.h"
+#include "shell/numtext.h"
+#include "sheet/sheet_text.h"
+#include "skills/skill_rules.h"
+
+namespace {
+
+QString Num(long long v) { return QString::number(v); }
+
+// Every line break, whatever it was, as "\n".
+QString ToLf(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+template <class Table>
+QString ListText(const Table &table, long long index)
+{
+    // Stored indexes come from files too; one outside the list names nothing.
+    return index >= 0 && index < (long long)table.size() ? table[size_t(index)] : QString();
+}
+
+bool TwoWeapons(const CharaRecord &rec) { return rec.ShieldStr == -1; }
+
+// A label qualified when the figure exists more than once.
+QString Qualified(const QString &label, const QString &qualifier)
+{
+    return qualifier.isEmpty() ? label : label + QStringLiteral("（") + qualifier + QStringLiteral("）");
+}
+
+QString SlotQualifier(const CharaRecord &rec, int slot)
+{
+    if (!TwoWeapons(rec))
+        return QString();
+    return slot == 0 ? QStringLiteral("右") : QStringLiteral("左");
+}
+
+QString MagicQualifier(const CharaRecord &rec, int skill)
+{
+    return MagicSkills(rec).size() > 1 ? MagicKind(skill, rec.God) : QString();
+}
+
+QString Ref(const QString &label) { return QLatin1Char('{') + label + QLatin1Char('}'); }
+
+// "（武器名）" after a weapon's command, nothing for a slot without a name.
+QString WeaponNote(const CharaRecord &rec, int slot)
+{
+    const QString &name = rec.WeaponName[size_t(slot)];
+    return name.isEmpty() ? QString() : QStringLiteral("（") + name + QStringLiteral("）");
+}
+
+const QString PieceWeaponFigures[4] = {QStringLiteral("攻撃力"), QStringLiteral("打撃力"), QStringLiteral("追加ダメージ"),
+                                  QStringLiteral("クリティカル値")};
+
+QString Palette(const CharaRecord &rec)
+{
+    QStringList lines;
+    const int slots = TwoWeapons(rec) ? 2 : 1;
+    for (int slot = 0; slot < slots; ++slot) {
+        const QString q = SlotQualifier(rec, slot);
+        lines.append(QStringLiteral("2D6+") + Ref(Qualified(PieceWeaponFigures[0], q)) + QStringLiteral(" 命中判定") +
+                     WeaponNote(rec, slot));
+    }
+    for (int slot = 0; slot < slots; ++slot) {
+        const QString q = SlotQualifier(rec, slot);
+        lines.append(QLatin1Char('K') + Ref(Qualified(PieceWeaponFigures[1], q)) + QLatin1Char('[') +
+                     Ref(Qualified(PieceWeaponFigures[3], q)) + QStringLiteral("]+") + Ref(Qualified(PieceWeaponFigures[2], q)) +
+                     QStringLiteral(" ダメージ") + WeaponNote(rec, slot));
+    }
+    lines.append(QStringLiteral("2D6+{回避力} 回避判定"));
+    lines.append(QStringLiteral("K{防御力}[13]+{ダメージ減少} 防御"));
+    lines.append(QStringLiteral("2D6+{生命力抵抗力} 生命力抵抗"));
+    lines.append(QStringLiteral("2D6+{精神力抵抗力} 精神力抵抗"));
+    for (int k : MagicSkills(rec)) {
+        lines.append(QStringLiteral("2D6+") + Ref(Qualified(QStringLiteral("魔力"), MagicQualifier(rec, k))) +
+                     QStringLiteral(" 魔法行使（") + MagicKind(k, rec.God) + QStringLiteral("）"));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Fills the groups entry by entry and remembers where each one went.
+class Builder {
+public:
+    explicit Builder(PieceData &d) : m_d(d) {}
+
+    void group(const QString &name) { m_d.groups.append({name, {}}); }
+
+    PieceRef add(const QString &label, const QString &value, PieceEntryKind kind = PieceEntryKind::Value,
+                 const QString &current = QString())
+    {
+        m_used.insert(label);
+        PieceGroup &g = m_d.groups.last();
+        g.entries.append({label, value, kind, current});
+        return {int(m_d.groups.size()) - 1, int(g.entries.size()) - 1};
+    }
+
+    // A label typed by someone (a general skill's name): qualified when it is
+    // empty or already taken, so every label names one entry.
+    QString unique(const QString &label, const QString &qualifier) const
+    {
+        const QString base = label.isEmpty() ? qualifier : label;
+        auto taken = [this](const QString &l) { return m_used.contains(l) || m_reserved.contains(l); };
+        QString l = base;
+        if (taken(l))
+            l = Qualified(base, qualifier);
+        for (int n = 2; taken(l); ++n)
+            l = Qualified(base, qualifier + QString::number(n));
+        return l;
+    }
+
+    // Labels added later that a typed label must not take.
+    void reserve(const QString &label) { m_reserved.insert(label); }
+
+private:
+    PieceData &m_d;
+    QSet<QString> m_used;
+    QSet<QString> m_reserved;
+};
+
+} // namespace
+
+QString FigureText(float v) { return std::isfinite(v) ? NumText(v) : QStringLiteral("0"); }
+
+const PieceEntry *PieceData::find(const QString &label) const
+{
+    for (const PieceGroup &g : groups)
+        for (const PieceEntry &e : g.entries)
+            if (e.label == label)
+                return &e;
+    return nullptr;
+}
+
+const PieceGroup *PieceData::group(const QString &name) const
+{
+    for (const PieceGroup &g : groups)
+        if (g.name == name)
+            return &g;
+    return nullptr;
+}
+
+PieceData BuildPieceData(const CharaRecord &rec)
+{
+    PieceData d;
+    d.name = rec.CommonName.isEmpty() ? rec.Name : QStringLiteral("「") + rec.CommonName + QStringLiteral("」") + rec.Name;
+    d.initiative = FigureText(rec.Ability[AbilityAgility]);
+    d.memo = SheetIdentityLine(rec);
+    if (!rec.Description.isEmpty())
+        d.memo += QLatin1Char('\n') + ToLf(rec.Description);
+    d.palette = Palette(rec);
+
+    Builder b(d);
+    // 戦闘 comes after 技能, whose general skills carry typed names.
+    const int slots = TwoWeapons(rec) ? 2 : 1;
+    const QList<int> magic = MagicSkills(rec);
+    for (int slot = 0; slot < slots; ++slot)
+        for (const QString &f : PieceWeaponFigures)
+            b.reserve(Qualified(f, SlotQualifier(rec, slot)));
+    for (const char16_t *l : {u"回避力", u"防御力", u"ダメージ減少", u"生命力抵抗力", u"精神力抵抗力"})
+        b.reserve(QString::fromUtf16(l));
+    for (int k : magic)
+        b.reserve(Qualified(QStringLiteral("魔力"), MagicQualifier(rec, k)));
+    for (const char16_t *l : {u"種族", u"性別", u"年齢", u"総経験点", u"信仰", u"言語（会話）", u"言語（読解）",
+                              u"呪歌", u"所持金", u"解説"})
+        b.reserve(QString::fromUtf16(l));
+
+    b.group(QStringLiteral("リソース"));
+    for (auto [label, i] : {std::pair{QStringLiteral("生命点"), int(AbilityLife)}, {QStringLiteral("精神点"), int(AbilitySpirit)}}) {
+        const QString v = FigureText(rec.Ability[size_t(i)]);
+        b.add(label, v, PieceEntryKind::Resource, v);
+    }
+
+    b.group(QStringLiteral("能力値"));
+    PieceRef ability[6];
+    for (int i = 0; i < 6; ++i)
+        ability[i] = b.add(AbilityNames[size_t(i)], FigureText(rec.Ability[size_t(i)]));
+    b.group(QStringLiteral("能力値ボーナス"));
+    PieceRef bonus[6];
+    for (int i = 0; i < 6; ++i)
+        bonus[i] = b.add(AbilityNames[size_t(i)] + QLatin1Char('B'), Num(AbilityBonus(rec.Ability[size_t(i)])));
+
+    // Skills as the sheet lists them: highest level first, then skill order.
+    b.group(QStringLiteral("技能"));
+    const PieceRef level = b.add(QStringLiteral("冒険者レベル"), Num(rec.AdventurerLevel));
+    for (int v = rec.AdventurerLevel; v >= 1; --v) {
+        for (int k = 0; k < SkillCount; ++k) {
+            if (rec.SkillLevel[size_t(k)] == v)
+                b.add(k == SkillPriest && IsDarkDeity(rec.God) ? DarkPriestName : SkillNames[size_t(k)], Num(v));
+        }
+    }
+    if (rec.GeneralSkillLevel[0] > 0 && rec.GeneralSkillPoints > 0) {
+        for (int i = 0; i < GeneralSlotCount && rec.GeneralSkillLevel[size_t(i)] > 0; ++i)
+            b.add(b.unique(rec.GeneralSkillName[size_t(i)], QStringLiteral("一般技能")),
+                  Num(rec.GeneralSkillLevel[size_t(i)]));
+    }
+
+    b.group(QStringLiteral("戦闘"));
+    QList<PieceRef> combat;
+    for (int slot = 0; slot < slots; ++slot) {
+        const QString q = SlotQualifier(rec, slot);
+        for (int f = 0; f < 4; ++f)
+            combat.append(b.add(Qualified(PieceWeaponFigures[f], q), Num(rec.CombatValue(slot, f))));
+    }
+    combat.append(b.add(QStringLiteral("回避力"), Num(rec.DefenseValue[0])));
+    combat.append(b.add(QStringLiteral("防御力"), Num(rec.DefenseValue[1])));
+    combat.append(b.add(QStringLiteral("ダメージ減少"), Num(rec.DefenseValue[2])));
+    const PieceRef life = b.add(QStringLiteral("生命力抵抗力"), Num(LifeResistance(rec)));
+    const PieceRef spirit = b.add(QStringLiteral("精神力抵抗力"), Num(SpiritResistance(rec)));
+    for (int k : magic)
+        combat.append(b.add(Qualified(QStringLiteral("魔力"), MagicQualifier(rec, k)), Num(MagicPower(rec, k))));
+
+    b.group(QStringLiteral("情報"));
+    b.add(QStringLiteral("種族"), SheetKindText(rec));
+    b.add(QStringLiteral("性別"), ListText(SexNames, rec.Sex));
+    b.add(QStringLiteral("年齢"), Num(rec.Age));
+    b.add(QStringLiteral("総経験点"), Num(rec.ExpSpent));
+    b.add(QStringLiteral("信仰"), ListText(DeityNames, rec.God));
+    for (int mode = 0; mode < 2; ++mode) {
+        QStringList langs;
+        for (int i = 0; i < 18 && !rec.LangName(i, mode).isEmpty(); ++i)
+            langs.append(rec.LangName(i, mode));
+        b.add(mode == 0 ? QStringLiteral("言語（会話）") : QStringLiteral("言語（読解）"),
+              langs.isEmpty() ? QStringLiteral("なし") : langs.join(QStringLiteral("、")));
+    }
+    if (rec.SkillLevel[SkillBard] > 0) {
+        QStringList songs;
+        const int count = std::min<int>(rec.SongFlag[0], int(rec.SongName.size()));
+        for (int i = 0; i < count; ++i)
+            songs.append(rec.SongName[size_t(i)]);
+        b.add(QStringLiteral("呪歌"), songs.isEmpty() ? QStringLiteral("なし") : songs.join(QStringLiteral("、")));
+    }
+    b.add(QStringLiteral("所持金"), Num(MoneyShown(rec)));
+    b.add(QStringLiteral("解説"), ToLf(rec.Description), PieceEntryKind::Note);
+
+    // The clipboard piece lists the abilities with their bonuses, the level
+    // and the resistances first, then the combat figures.
+    for (int i = 0; i < 6; ++i)
+        d.params << ability[i] << bonus[i];
+    d.params << level << life << spirit << combat;
+    return d;
+}
