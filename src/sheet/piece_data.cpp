@@ -114,10 +114,9 @@ public:
         const QString base = label.isEmpty() ? qualifier : label;
         auto taken = [this](const QString &l) { return m_used.contains(l) || m_reserved.contains(l); };
         QString l = base;
-        if (taken(l))
-            l = Qualified(base, qualifier);
-        for (int n = 2; taken(l); ++n)
-            l = Qualified(base, qualifier + QString::number(n));
+        for (int n = 1; taken(l); ++n)
+            l = label.isEmpty() ? base + QString::number(n + 1)
+                                : Qualified(base, n == 1 ? qualifier : qualifier + QString::number(n));
         return l;
     }
 
