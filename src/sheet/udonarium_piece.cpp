@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cmath>

@@ -271,11 +271,13 @@ void CheckPiece(const QByteArray &zipBytes, const CharaRecord &rec, bool withPor
     }
     QCOMPARE(p.groups, (QStringList{QStringLiteral("リソース"), QStringLiteral("能力値"), QStringLiteral("能力値ボーナス"),
                                     QStringLiteral("技能"), QStringLiteral("戦闘"), QStringLiteral("情報")}));
-    // The figures are plain numbers everywhere but in the texts of 情報 and
-    // the names of the general skills.
-    for (const QString &group : {QStringLiteral("能力値"), QStringLiteral("能力値ボーナス"), QStringLiteral("戦闘")})
+    // The figures are plain numbers; only 情報 holds texts.
+    for (const QString &group : {QStringLiteral("能力値"), QStringLiteral("能力値ボーナス"), QStringLiteral("技能"),
+                                 QStringLiteral("戦闘")})
         for (const Node &e : detail.children[int(p.groups.indexOf(group))].children)
             QVERIFY2(Plain(e.text), qPrintable(e.attr("name") + QLatin1Char('=') + e.text));
+    for (const QString &label : {QStringLiteral("年齢"), QStringLiteral("総経験点"), QStringLiteral("所持金")})
+        QVERIFY2(p.leaves.contains(label) && Plain(p.leaves[label]->text), qPrintable(label));
 
     // Every {label} of the palette names an entry of the detail.
     static const QRegularExpression ref(QStringLiteral("\\{([^}]*)\\}"));
