@@ -98,13 +98,16 @@ public:
 
     void group(const QString &name) { m_d.groups.append({name, {}}); }
 
+    // Adds to the last group begun, or to the group of index g.
     PieceRef add(const QString &label, const QString &value, PieceEntryKind kind = PieceEntryKind::Value,
-                 const QString &current = QString())
+                 const QString &current = QString(), int g = -1)
     {
+        if (g < 0)
+            g = int(m_d.groups.size()) - 1;
         m_used.insert(label);
-        PieceGroup &g = m_d.groups.last();
-        g.entries.append({label, value, kind, current});
-        return {int(m_d.groups.size()) - 1, int(g.entries.size()) - 1};
+        QList<PieceEntry> &entries = m_d.groups[g].entries;
+        entries.append({label, value, kind, current});
+        return {g, int(entries.size()) - 1};
     }
 
     // A label typed by someone (a general skill's name): qualified when it is
@@ -112,43 +115,21 @@ public:
     QString unique(const QString &label, const QString &qualifier) const
     {
         const QString base = label.isEmpty() ? qualifier : label;
-        auto taken = [this](const QString &l) { return m_used.contains(l) || m_reserved.contains(l); };
         QString l = base;
-        for (int n = 1; taken(l); ++n)
+        for (int n = 1; m_used.contains(l); ++n)
             l = label.isEmpty() ? base + QString::number(n + 1)
                                 : Qualified(base, n == 1 ? qualifier : qualifier + QString::number(n));
         return l;
     }
 
-    // Labels added later that a typed label must not take.
-    void reserve(const QString &label) { m_reserved.insert(label); }
-
 private:
     PieceData &m_d;
     QSet<QString> m_used;
-    QSet<QString> m_reserved;
 };
 
 } // namespace
 
 QString FigureText(float v) { return std::isfinite(v) ? NumText(v) : QStringLiteral("0"); }
-
-const PieceEntry *PieceData::find(const QString &label) const
-{
-    for (const PieceGroup &g : groups)
-        for (const PieceEntry &e : g.entries)
-            if (e.label == label)
-                return &e;
-    return nullptr;
-}
-
-const PieceGroup *PieceData::group(const QString &name) const
-{
-    for (const PieceGroup &g : groups)
-        if (g.name == name)
-            return &g;
-    return nullptr;
-}
 
 PieceData BuildPieceData(const CharaRecord &rec)
 {
@@ -161,19 +142,8 @@ PieceData BuildPieceData(const CharaRecord &rec)
     d.palette = Palette(rec);
 
     Builder b(d);
-    // 戦闘 comes after 技能, whose general skills carry typed names.
     const int slots = TwoWeapons(rec) ? 2 : 1;
     const QList<int> magic = MagicSkills(rec);
-    for (int slot = 0; slot < slots; ++slot)
-        for (const QString &f : PieceWeaponFigures)
-            b.reserve(Qualified(f, SlotQualifier(rec, slot)));
-    for (const char16_t *l : {u"回避力", u"防御力", u"ダメージ減少", u"生命力抵抗力", u"精神力抵抗力"})
-        b.reserve(QString::fromUtf16(l));
-    for (int k : magic)
-        b.reserve(Qualified(QStringLiteral("魔力"), MagicQualifier(rec, k)));
-    for (const char16_t *l : {u"種族", u"性別", u"年齢", u"総経験点", u"信仰", u"言語（会話）", u"言語（読解）",
-                              u"呪歌", u"所持金", u"解説"})
-        b.reserve(QString::fromUtf16(l));
 
     b.group(QStringLiteral("リソース"));
     for (auto [label, i] : {std::pair{QStringLiteral("生命点"), int(AbilityLife)}, {QStringLiteral("精神点"), int(AbilitySpirit)}}) {
@@ -199,11 +169,7 @@ PieceData BuildPieceData(const CharaRecord &rec)
                 b.add(k == SkillPriest && IsDarkDeity(rec.God) ? DarkPriestName : SkillNames[size_t(k)], Num(v));
         }
     }
-    if (rec.GeneralSkillLevel[0] > 0 && rec.GeneralSkillPoints > 0) {
-        for (int i = 0; i < GeneralSlotCount && rec.GeneralSkillLevel[size_t(i)] > 0; ++i)
-            b.add(b.unique(rec.GeneralSkillName[size_t(i)], QStringLiteral("一般技能")),
-                  Num(rec.GeneralSkillLevel[size_t(i)]));
-    }
+    const int skills = int(d.groups.size()) - 1; // general skills follow at the end
 
     b.group(QStringLiteral("戦闘"));
     QList<PieceRef> combat;
@@ -242,6 +208,14 @@ PieceData BuildPieceData(const CharaRecord &rec)
     }
     b.add(QStringLiteral("所持金"), Num(MoneyShown(rec)));
     b.add(QStringLiteral("解説"), ToLf(rec.Description), PieceEntryKind::Note);
+
+    // General skills carry typed names, so they come last and give way to
+    // every fixed label.
+    if (rec.GeneralSkillLevel[0] > 0 && rec.GeneralSkillPoints > 0) {
+        for (int i = 0; i < GeneralSlotCount && rec.GeneralSkillLevel[size_t(i)] > 0; ++i)
+            b.add(b.unique(rec.GeneralSkillName[size_t(i)], QStringLiteral("一般技能")),
+                  Num(rec.GeneralSkillLevel[size_t(i)]), PieceEntryKind::Value, QString(), skills);
+    }
 
     // The clipboard piece lists the abilities with their bonuses, the level
     // and the resistances first, then the combat figures.

@@ -44,10 +44,6 @@ struct PieceData {
     QString palette;
 
     const PieceEntry &at(PieceRef r) const { return groups[r.group].entries[r.entry]; }
-    // The entry of a label, nullptr when there is none.
-    const PieceEntry *find(const QString &label) const;
-    // The group of a name, nullptr when there is none.
-    const PieceGroup *group(const QString &name) const;
 };
 
 PieceData BuildPieceData(const CharaRecord &rec);
