@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs what building and running KTCMT needs on Debian 12, if missing.
+# Installs what building and running KTCMT needs on Debian 12, if missing,
+# and what its tests use: poppler-utils reads back the PDF sheet, chromium
+# prints the HTML sheet headless.
 # With --fuzz (or KTCMT_FUZZ=ON in the environment) also clang and its
 # fuzzer and sanitizer runtimes, for the -DKTCMT_FUZZ=ON build.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libquazip1-qt6-dev fonts-ipafont-gothic fonts-ipafont-mincho)
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils chromium)
+# QuaZip writes and the tests read the ZIP of the Udonarium piece.
+packages+=(libquazip1-qt6-dev)
+# The Debian package and its test: building it, the platform's validators,
+# the file type database and xdg-mime with its shared-mime-info lookup.
+packages+=(dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils lintian
+           xdg-utils shared-mime-info libfile-mimeinfo-perl)
 fuzz="${KTCMT_FUZZ:-OFF}"
 for arg in "$@"; do
   case "$arg" in

@@ -80,6 +80,23 @@ for f in pdfs/KTC01-01.pdf pdfs/KTC01-02.pdf; do
     [ "$(head -c 5 $f)" = "%PDF-" ] || fail "$f is not a PDF"
 done
 
+# The typeset sheet by default, the fixed-pitch text sheet with --layout text.
+grep -q '<pre class="sheet">' sheet.html && fail "html: the text layout without --layout text"
+grep -q '成長記録' sheet.html || fail "html: not the typeset sheet"
+"$exporter" --format html --layout text -o text.html $chars/KTC01-01.ktc || fail "--layout text html"
+grep -q '<pre class="sheet">' text.html || fail "--layout text html: no sheet text"
+"$exporter" --format html --layout sheet -o typeset.html $chars/KTC01-01.ktc || fail "--layout sheet html"
+cmp -s typeset.html sheet.html || fail "--layout sheet differs from the default"
+"$exporter" --format pdf --layout text -o text.pdf $chars/KTC01-01.ktc || fail "--layout text pdf"
+[ "$(head -c 5 text.pdf)" = "%PDF-" ] || fail "--layout text: not a PDF"
+if command -v pdftotext > /dev/null; then
+    pdftotext pdfs/KTC01-01.pdf - | grep -q '成長記録' || fail "pdf: not the typeset sheet"
+    pdftotext text.pdf - | grep -q '成長記録' && fail "--layout text pdf: the typeset sheet"
+    [ "$(pdfinfo pdfs/KTC01-01.pdf | sed -n 's/^Pages: *//p')" = 1 ] || fail "pdf: not one page"
+fi
+"$exporter" --layout table $chars/KTC01-01.ktc > /dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] || fail "--layout table: status $rc"
+
 # The piece file for Udonarium: one NAME.zip per input into a folder, none for
 # a damaged file; the portrait (from Portraits beside the input) as
 # <sha256>.png named in imageIdentifier.

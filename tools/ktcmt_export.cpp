@@ -1,15 +1,20 @@
 // ktcmt-export: the sheet text, HTML page, PDF, game-board piece or
 // Udonarium piece file of saved characters, from the command line.
 //
-//   ktcmt-export [--format text|html|pdf|piece|udonarium] [--crlf 0|1|2]
-//                [--encoding utf-8|cp932] [-o OUT] FILE.ktc...
+//   ktcmt-export [--format text|html|pdf|piece|udonarium] [--layout sheet|text]
+//                [--crlf 0|1|2] [--encoding utf-8|cp932] [-o OUT] FILE.ktc...
 //
+// HTML and PDF are the typeset A4 sheet; --layout text gives the sheet text
+// in fixed-pitch type instead, as earlier versions did.
 // Without -o the one output goes to standard output (not for PDF or a ZIP). With -o
 // naming a folder (an existing one, one ending in a separator, or whenever
 // several files are given; it is created when missing) every input gives
 // OUT/<input name>.<txt|html|pdf|json|zip>; with one input -o may name the file.
-// An output is never written over an input or to a name ending in .ktc, and
-// of two inputs of one name only the first is exported into a folder.
+// An output is never written over an input (by name or identity), a
+// character file (by content), to a name ending in .ktc or through a
+// symbolic link, and of two inputs of one name only the first is exported
+// into a folder. Inputs are read no further than the largest record; a
+// FIFO, device or socket is refused without blocking.
 // Exit status: 0 all written, 1 some file could not be read or written (the
 // others are still exported), 2 a usage error.
 #include <QDir>
@@ -17,11 +22,19 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSet>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "shell/chara_file.h"
+#include "shell/file_steps.h"
+#include "shell/safe_write.h"
 #include "shell/chara_record.h"
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_text.h"
+#include "sheet/sheet_typeset.h"
 #include "sheet/udonarium_piece.h"
 
 namespace {
@@ -30,6 +43,7 @@ enum class Format { Text, Html, Pdf, Piece, Udonarium };
 
 struct Options {
     Format format = Format::Text;
+    bool typeset = true; // --layout sheet (the default) or text
     int crlf = 1; // the sheet window's sheet mode starts in 段落分け
     TextEncoding encoding = TextEncoding::Utf8;
     QString out;
@@ -41,8 +55,8 @@ void Say(const QString &s) { std::fprintf(stderr, "ktcmt-export: %s\n", s.toLoca
 int Usage(const QString &why)
 {
     Say(why);
-    std::fprintf(stderr, "usage: ktcmt-export [--format text|html|pdf|piece|udonarium] [--crlf 0|1|2] "
-                         "[--encoding utf-8|cp932] [-o OUT] FILE.ktc...\n"
+    std::fprintf(stderr, "usage: ktcmt-export [--format text|html|pdf|piece|udonarium] [--layout sheet|text] "
+                         "[--crlf 0|1|2] [--encoding utf-8|cp932] [-o OUT] FILE.ktc...\n"
                          "  udonarium: a ZIP to drop onto Udonarium's table (data.xml and the portrait\n"
                          "  as <sha256>.png), one NAME.zip per input with -o FOLDER\n");
     return 2;
@@ -50,16 +64,25 @@ int Usage(const QString &why)
 
 // Reads the character of path; false with a reason when it cannot be read
 // completely (a damaged or truncated file gives no output at all).
-bool ReadCharacter(const QString &path, CharaRecord &rec, QString *reason)
+// The file is read no further than the largest record, and a FIFO, device
+// or socket is turned away without waiting on it.
+bool ReadCharacter(const QString &path, CharaRecord &rec, QString *reason, FileId *id)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *reason = f.errorString();
+    Descriptor d;
+    d.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (d.fd < 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        *reason = f.errorString();
+    struct stat st {};
+    if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *reason = S_ISDIR(st.st_mode) ? QStringLiteral("is a folder") : QStringLiteral("not a regular file");
+        return false;
+    }
+    *id = FileIdOfFd(d.fd);
+    QByteArray bytes;
+    if (const int err = ReadAll(d.fd, bytes)) {
+        *reason = QString::fromLocal8Bit(std::strerror(err));
         return false;
     }
     if (!RecordFromBytes(bytes, rec)) {
@@ -89,9 +112,10 @@ QByteArray Render(const Options &o, const QString &path, const CharaRecord &rec,
     const QString portraits = QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral("Portraits"));
     switch (o.format) {
     case Format::Text: return SheetTextBytes(sheet, o.encoding);
-    case Format::Html: return SheetHtml(rec, sheet, portraits);
+    case Format::Html: return o.typeset ? TypesetSheetHtml(rec, portraits) : SheetHtml(rec, sheet, portraits);
     case Format::Pdf:
-        return SheetPdf(sheet, SheetPortrait(rec, portraits), DocumentTitle(rec));
+        return o.typeset ? TypesetSheetPdf(rec, SheetPortrait(rec, portraits))
+                         : SheetPdf(sheet, SheetPortrait(rec, portraits), DocumentTitle(rec));
     case Format::Piece: return PieceText(rec).toUtf8() + '\n';
     case Format::Udonarium: return UdonariumZip(rec, portraits, error);
     }
@@ -122,6 +146,7 @@ void QuietHandler(QtMsgType type, const QMessageLogContext &, const QString &msg
 
 int main(int argc, char *argv[])
 {
+    IgnoreFileSizeSignal();
     qInstallMessageHandler(QuietHandler);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -153,6 +178,10 @@ int main(int argc, char *argv[])
                 o.format = Format::Udonarium;
             else
                 return Usage(QStringLiteral("unknown format: ") + v);
+        } else if (a == QLatin1String("--layout")) {
+            if (!value(&v) || (v != QLatin1String("sheet") && v != QLatin1String("text")))
+                return Usage(QStringLiteral("--layout needs sheet or text"));
+            o.typeset = v == QLatin1String("sheet");
         } else if (a == QLatin1String("--crlf")) {
             if (!value(&v) || (v != QLatin1String("0") && v != QLatin1String("1") && v != QLatin1String("2")))
                 return Usage(QStringLiteral("--crlf needs 0, 1 or 2"));
@@ -204,12 +233,21 @@ int main(int argc, char *argv[])
     for (const QString &path : o.files)
         inputs.insert(SamePathKey(path));
     QSet<QString> targets;
+    // Inputs by identity too: a hard link or another spelling of an input is
+    // the same character file.
+    QList<FileId> inputIds;
+    for (const QString &path : o.files) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+            inputIds.append({st.st_dev, st.st_ino});
+    }
 
     int status = 0;
     for (const QString &path : o.files) {
         CharaRecord rec;
         QString reason;
-        if (!ReadCharacter(path, rec, &reason)) {
+        FileId id;
+        if (!ReadCharacter(path, rec, &reason, &id)) {
             Say(path + QStringLiteral(": ") + reason);
             status = 1;
             continue;
@@ -229,7 +267,10 @@ int main(int argc, char *argv[])
                                                                 Suffix(o.format))
                                         : o.out;
         const QString key = SamePathKey(target);
-        if (inputs.contains(key) || target.endsWith(QLatin1String(".ktc"), Qt::CaseInsensitive)) {
+        struct stat tst {};
+        const bool targetIsInput = ::stat(QFile::encodeName(target).constData(), &tst) == 0 &&
+                                   inputIds.contains(FileId{tst.st_dev, tst.st_ino});
+        if (inputs.contains(key) || targetIsInput || target.endsWith(QLatin1String(".ktc"), Qt::CaseInsensitive)) {
             Say(target + QStringLiteral(": would replace a character file; not written"));
             status = 1;
             continue;

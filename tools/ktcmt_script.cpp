@@ -2,6 +2,7 @@
 #include "script_driver.h"
 
 #include "shell/app.h"
+#include "shell/safe_write.h"
 #include "shell/random.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &msg
 
 int main(int argc, char *argv[])
 {
+    IgnoreFileSizeSignal();
     qInstallMessageHandler(quietHandler);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

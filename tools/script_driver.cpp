@@ -3,18 +3,24 @@
 #include "shell/app.h"
 #include "shell/chara_file.h"
 #include "shell/controls.h"
+#include "shell/edit_history.h"
 #include "shell/forms.h"
 #include "shell/globals.h"
 #include "shell/mdi_form_kt.h"
 #include "shell/numtext.h"
+#include "shell/refusal.h"
 #include "shell/ui_seam.h"
 #include "sheet/form_text_sheet.h"
 #include "sheet/output_menu.h"
 #include "shell/cp932.h"
+#include "shell/recovery.h"
 
+#include <QProcess>
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QDir>
@@ -24,7 +30,9 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <type_traits>
 
@@ -338,8 +346,14 @@ void ScriptDriver::drain()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         KTimer *t = KTimer::firstPending();
-        if (!t)
-            return;
+        if (!t) {
+            // The line and its refreshes are done: one user action. Putting
+            // back a step may ask for refreshes of its own.
+            SettleEditHistory();
+            t = KTimer::firstPending();
+            if (!t)
+                return;
+        }
         t->fire();
     }
     throwFail(ScriptError, QStringLiteral("the refresh timers never settle"));
@@ -364,6 +378,8 @@ int ScriptDriver::run(const QStringList &lines)
         try {
             if (!ok)
                 throwFail(ScriptError, QStringLiteral("unterminated quote"));
+            // Each line is one input: a refusal's reason stays until one is accepted.
+            const RefusalNotice::Input input;
             execute(args, quoted);
             drain();
         } catch (const DriverFailure &f) {
@@ -445,6 +461,10 @@ QString ScriptDriver::filesValue(const QString &what, const QString &prop)
         });
         return escape(names.join(QLatin1Char('|')));
     }
+    if (what == QLatin1String("Recovery") && prop.isEmpty()) {
+        QFile f(RecoveryFilePath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toHex()) : QString();
+    }
     static const QRegularExpression re(QStringLiteral("^Characters\\((.*)\\)$"));
     const auto m = re.match(what);
     if (!m.hasMatch())
@@ -508,7 +528,8 @@ QString ScriptDriver::controlProperty(QWidget *form, QObject *ctl, const QString
         return bad();
 
     if (auto *a = qobject_cast<QAction *>(ctl)) {
-        if (prop == QLatin1String("caption")) return escape(a->text());
+        // A separator's caption is "-", as the menu tree names it.
+        if (prop == QLatin1String("caption")) return escape(a->isSeparator() ? QStringLiteral("-") : a->text());
         if (prop == QLatin1String("checked")) return boolText(a->isChecked());
         if (prop == QLatin1String("visible")) return boolText(a->isVisible());
         if (prop == QLatin1String("enabled")) return boolText(a->isEnabled());
@@ -570,6 +591,10 @@ QString ScriptDriver::controlProperty(QWidget *form, QObject *ctl, const QString
     }
     if (auto *p = qobject_cast<KPicture *>(w)) {
         if (prop == QLatin1String("picture")) return escape(p->picturePath());
+        return bad();
+    }
+    if (auto *s = qobject_cast<QStatusBar *>(w)) {
+        if (prop == QLatin1String("text")) return escape(s->currentMessage());
         return bad();
     }
     return bad();
@@ -684,6 +709,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
             throwFail(ScriptError, QStringLiteral("%1 cannot be clicked").arg(args[1]));
         if (unreachable(ctl, form))
             return ignored(args[1]);
+        NoteUserAction(ctl);
         if (auto *a = qobject_cast<QAction *>(ctl))
             a->trigger();
         else if (auto *b = qobject_cast<KButton *>(ctl))
@@ -711,6 +737,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
             throwFail(ScriptError, QStringLiteral("%1 is not an entry of %2").arg(args[2], args[1]));
         if (unreachable(ctl, form))
             return ignored(args[1]);
+        NoteUserAction(ctl);
         if (combo)
             combo->userSelect(n);
         else
@@ -727,6 +754,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
             throwFail(ScriptError, QStringLiteral("%1 is not a text box").arg(args[1]));
         if (unreachable(ctl, form) || (text && readOnly(text)))
             return ignored(args[1]);
+        NoteUserAction(ctl, ActionKind::Typing);
         if (text)
             text->typeText(args[2]);
         else
@@ -749,6 +777,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
             throwFail(ScriptError, QStringLiteral("key takes enter or one character"));
         if (unreachable(ctl, form) || readOnly(text))
             return ignored(args[1]);
+        NoteUserAction(ctl, key == QChar(13) ? ActionKind::Confirm : ActionKind::Typing);
         text->pressKey(key);
         return;
     }
@@ -766,6 +795,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
         // As for a person dragging, the bar stops at the ends of its range.
         if (unreachable(ctl, form))
             return ignored(args[1]);
+        NoteUserAction(ctl);
         bar->setValue(v);
         return;
     }
@@ -779,6 +809,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
         const int v = toInt(args[2], ok);
         if (!ok || v < 0 || v > 2)
             throwFail(ScriptError, QStringLiteral("check takes 0, 1 or 2"));
+        NoteUserAction(box);
         box->setValue(v);
         return;
     }
@@ -788,6 +819,7 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
         // A person cannot click a window that is not shown.
         if (form->isHidden())
             return ignored(args[1]);
+        NoteUserAction(form);
         // The window's activation handling runs from the activation itself.
         if (auto *child = qobject_cast<ChildForm *>(form))
             mdiFormKT()->area()->setActiveSubWindow(child);
@@ -797,7 +829,9 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
     }
     if (verb == QLatin1String("close")) {
         need(2);
-        formArg(args[1])->close();
+        QWidget *form = formArg(args[1]);
+        NoteUserAction(form);
+        form->close();
         return;
     }
     if (verb == QLatin1String("state")) {
@@ -823,6 +857,26 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
         } else {
             form->setWindowState(s);
         }
+        return;
+    }
+    if (verb == QLatin1String("wait")) {
+        // Time passing with the program idle: the recovery file is written
+        // about once a second.
+        need(2);
+        bool ok = false;
+        const int ms = toInt(args[1], ok);
+        if (!ok || ms < 0 || ms > 600000)
+            throwFail(ScriptError, QStringLiteral("wait takes milliseconds (0 to 600000)"));
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+        return;
+    }
+    if (verb == QLatin1String("kill")) {
+        // The program is killed where it stands, as by a crash or a power cut.
+        need(1);
+        std::fflush(stdout);
+        std::raise(SIGKILL);
         return;
     }
     if (verb == QLatin1String("answer")) {
@@ -857,6 +911,18 @@ void ScriptDriver::execute(const QStringList &args, const QList<bool> &quoted)
             throwFail(ScriptError, QStringLiteral("writefile takes a path and an optional record"));
         CharaRecord &rec = args.size() == 3 ? recordArg(args[2]) : Chara;
         WriteRecordFile(pathArg(args[1]), rec);
+        return;
+    }
+    if (verb == QLatin1String("sh")) {
+        // Another program at work on the folder between two steps: a shell
+        // command run in the program's folder; a failing one fails the script.
+        need(2);
+        QProcess p;
+        p.setWorkingDirectory(AppPath);
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), args[1]});
+        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            throwFail(ExpectFailed, QStringLiteral("sh %1 failed").arg(args[1]));
         return;
     }
     if (verb == QLatin1String("copy")) {

@@ -1,4 +1,5 @@
 #include "abilities/form_ability.h"
+#include "portrait/form_port.h"
 
 #include "abilities/ability_rules.h"
 #include "equipment/form_equip.h"
@@ -9,6 +10,7 @@
 #include "shell/mdi_form_kt.h"
 #include "shell/numtext.h"
 #include "shell/random.h"
+#include "shell/refusal_reasons.h"
 #include "shell/ui_seam.h"
 #include "skills/form_exp.h"
 
@@ -292,7 +294,7 @@ void FormAbility::TextAb_KeyPress(int index, int keyAscii)
         return;
     const double v = LeadingNumber(TextAb[index]->text());
     if (!FitsSingle(v)) {
-        Beep();
+        Beep(RefusalReason::BaseValueRange);
         TextAb[index]->setText(NumText(Chara.BaseValue[size_t(index)]));
         return;
     }
@@ -312,7 +314,7 @@ void FormAbility::TextAbility_KeyPress(int index, int keyAscii)
         adjust = AdjustForTypedAbility(float(x), Chara.BaseValue, index, inRange);
     if (!inRange) {
         // The adjustment is an Integer; a value it cannot reach is refused.
-        Beep();
+        Beep(RefusalReason::AbilityRange);
         TextAbility[index]->setText(NumText(Chara.Ability[size_t(index)]));
         return;
     }
@@ -357,6 +359,7 @@ void FormAbility::TimerAbi_Timer()
     // character is what stays.
     Chara = loaded;
     CommandRe_Click();
+    FollowPortrait();
 }
 
 void FormAbility::ShowLoaded(const CharaRecord &rec)

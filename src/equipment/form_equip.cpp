@@ -7,6 +7,7 @@
 #include "shell/controls.h"
 #include "shell/mdi_form_kt.h"
 #include "shell/numtext.h"
+#include "shell/refusal_reasons.h"
 #include "shell/ui_seam.h"
 
 namespace {
@@ -323,7 +324,7 @@ void FormEquip::chooseWeapon(int slot, int weapon)
     const Quiet quiet(this);
     if (slot == 1 && IsTwoHanded(weapon)) {
         // Refused: the off hand ends on page 1 with bare hands.
-        Beep();
+        Beep(RefusalReason::TwoHandedOffHand);
         ComboWeapon[WeaponListOf(1, 1)]->setListIndex(0);
         showOffHand(LeftWeaponPage1);
         holdWeaponInList(1, BareHands);
@@ -393,7 +394,7 @@ void FormEquip::LabelLeft_Click()
         const Quiet quiet(this);
         if (LeftMode == LeftShield && IsTwoHanded(Chara.ItemIndex(0, 0))) {
             // A two-handed main weapon leaves no hand for a second weapon.
-            Beep();
+            Beep(RefusalReason::TwoHandedNoSecondWeapon);
         } else if (LeftMode == LeftWeaponPage2) {
             toShieldSide();
         } else {
@@ -488,7 +489,7 @@ void FormEquip::ComboShield_Click()
         const Quiet quiet(this);
         if (ComboShield->listIndex() != 0 && IsTwoHanded(Chara.ItemIndex(0, 0))) {
             // Both hands are on the main weapon.
-            Beep();
+            Beep(RefusalReason::TwoHandedNoShield);
             ComboShield->setListIndex(0);
         }
         HoldShield(Chara, ComboShield->listIndex());
@@ -526,7 +527,7 @@ void FormEquip::TextGold_KeyPress(int keyAscii)
         return;
     Long gold = 0;
     if (!GoldFromTyped(TextGold->text(), Chara, gold)) {
-        Beep();
+        Beep(RefusalReason::GoldNotWhole);
         TextGold->setText(QString::number(MoneyShown(Chara)));
         return;
     }

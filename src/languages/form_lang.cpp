@@ -9,6 +9,7 @@
 #include "shell/mdi_form_kt.h"
 #include "shell/numtext.h"
 #include "shell/random.h"
+#include "shell/refusal_reasons.h"
 #include "shell/ui_seam.h"
 #include "skills/form_exp.h"
 
@@ -223,7 +224,7 @@ void FormLang::checkSteps(int k)
         return;
     const LangCheck outcome = ApplyLanguageCheck(Chara, n, k, CheckLang[k]->value());
     if (outcome == LangCheck::GivenKept) {
-        Beep();
+        Beep(RefusalReason::GivenLanguage);
         CheckLang[k]->setValue(LangGiven); // runs these steps again with the box grey
         return;
     }
@@ -234,7 +235,7 @@ void FormLang::checkSteps(int k)
     // Only the user's new check is refused: states already in the record (a
     // loaded character's) stay as they are.
     if (extra < 0 && outcome == LangCheck::Added) {
-        Beep();
+        Beep(RefusalReason::NoLanguageLeft);
         Chara.LangFlag(n, k) = LangNotTaken;
         CheckLang[k]->setValue(0); // runs these steps again with the box clear
         return;
@@ -255,7 +256,7 @@ void FormLang::CommandLangDelete_Click(int k)
     const int row = ListLang[k]->listIndex();
     const int n = row >= 0 ? ListLang[k]->rowData(row) : FixedRowData;
     if (n < 1 || n > LanguageCount) {
-        Beep();
+        Beep(row < 0 ? RefusalReason::NoLanguageSelected : RefusalReason::SkillLanguage);
         return;
     }
     // Given languages go too; the next refresh brings them back.
@@ -310,7 +311,7 @@ void FormLang::songCheckSteps()
     const int learned = ApplySongCheck(Chara, m, box);
     // As with languages, only the song just checked is refused.
     if (learned > Chara.SkillLevel[SkillBard] && !wasLearned && box != 0) {
-        Beep();
+        Beep(RefusalReason::NoSongLeft);
         Chara.SongFlag[size_t(m)] = 0;
         CheckSong->setValue(0); // runs these steps again with the box clear
         return;

@@ -3,6 +3,13 @@
 #include "portrait/portrait_rules.h"
 #include "shell/controls.h"
 #include "shell/globals.h"
+#include "sheet/form_text_sheet.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 FormPort::FormPort()
     : ChildForm(QStringLiteral("FormPort"), QStringLiteral("肖像"), 5535, 4500)
@@ -31,6 +38,14 @@ FormPort::FormPort()
 void FormPort::Form_Load()
 {
     FilePL->setPath(PortraitFolder());
+    WatchPortraitFolder();
+}
+
+void FormPort::Form_Activate()
+{
+    RefreshPortraitList(FilePL);
+    // A folder made after start-up is watched from now on.
+    WatchPortraitFolder();
 }
 
 void FormPort::FilePL_Click()
@@ -71,4 +86,64 @@ FormPort *formPort()
 {
     static QPointer<FormPort> form;
     return ensureChildForm(form);
+}
+
+void RefreshPortraitList(KFileList *list)
+{
+    if (!list || list->path().isEmpty())
+        return;
+    QStringList before;
+    for (int i = 0; i < list->count(); ++i)
+        before << list->item(i)->text();
+    const QString selected = list->fileName();
+    const int scroll = list->verticalScrollBar()->value();
+    // The rows are read again quietly: nobody clicked a picture.
+    const QSignalBlocker quiet(list);
+    list->refresh();
+    QStringList after;
+    for (int i = 0; i < list->count(); ++i)
+        after << list->item(i)->text();
+    const int row = selected.isEmpty() ? -1 : int(after.indexOf(selected));
+    if (row >= 0)
+        list->setCurrentRow(row);
+    if (after == before)
+        list->verticalScrollBar()->setValue(scroll);
+}
+
+void WatchPortraitFolder()
+{
+    static QPointer<QFileSystemWatcher> watcher;
+    if (!watcher) {
+        watcher = new QFileSystemWatcher(qApp);
+        QObject::connect(watcher.data(), &QFileSystemWatcher::directoryChanged, watcher.data(), [] {
+            if (formExists(QStringLiteral("FormPort")))
+                RefreshPortraitList(formPort()->FilePL);
+            if (FormTextSheetExists())
+                RefreshPortraitList(formTextSheet()->FilePL);
+            // A folder replaced by one of the same name is watched again.
+            WatchPortraitFolder();
+        });
+    }
+    const QString folder = PortraitFolder();
+    const QStringList watched = watcher->directories();
+    if (watched.size() == 1 && watched.first() == folder && QFileInfo(folder).isDir())
+        return;
+    if (!watched.isEmpty())
+        watcher->removePaths(watched);
+    if (QFileInfo(folder).isDir())
+        watcher->addPath(folder);
+}
+
+void FollowPortrait()
+{
+    if (!formExists(QStringLiteral("FormPort")))
+        return;
+    FormPort *port = formPort();
+    const QString name = Chara.PortraitFile;
+    QImage img;
+    if (name.isEmpty() || LoadPortrait(port->FilePL->path(), name, img) != 0) {
+        port->ImagePort->clearPicture();
+        return;
+    }
+    port->ImagePort->setPicture(PortraitPath(port->FilePL->path(), name), img);
 }

@@ -27,10 +27,13 @@ void FormTextSheet::FilePL_Click()
         CharaWork.PortraitFile = name;
     if (name.isEmpty()) {
         ImagePort->clearPicture();
+        FollowPortrait();
         return;
     }
     ShowPortraitFile(ImagePort, FilePL->path(), name);
     FilePL->hide();
+    // The portrait window shows the edited character's portrait too.
+    FollowPortrait();
 }
 
 void FormTextSheet::ImagePort_Click()
@@ -43,6 +46,7 @@ void FormTextSheet::ImagePort_Click()
     ImagePort->clearPicture();
     FilePL->show();
     FilePL->raise();
+    FollowPortrait();
 }
 
 void FormTextSheet::ShowSheetPortrait()

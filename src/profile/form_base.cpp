@@ -7,6 +7,7 @@
 #include "shell/globals.h"
 #include "shell/mdi_form_kt.h"
 #include "shell/numtext.h"
+#include "shell/refusal_reasons.h"
 #include "shell/ui_seam.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool ReadIntegerBox(KText *box, Integer &field)
 {
     long long v = 0;
     if (!RoundToRange(LeadingNumber(box->text()), -32768, 32767, v)) {
-        Beep();
+        Beep(RefusalReason::IntegerBoxRange);
         box->setText(NumText(int(field)));
         return false;
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include "shell/chara_record.h"
+#include "shell/safe_write.h"
 
 // The character files in folder (see CharacterFileNames), and every entry
 // name of the folder (files and folders alike).
@@ -20,6 +21,7 @@ qsizetype RecordByteLength(QByteArrayView bytes);
 struct ListedFile {
     bool complete = false;     // the whole record was read
     qsizetype numberAt = -1;   // offset of the stored CharaNo (complete files)
+    FileId id;                 // the identity of the file read (invalid: not opened)
 };
 // Reads the file at path into rec (open, read, close, each under the
 // prompt). rec starts from a fresh record, so what a failed or short read
@@ -27,11 +29,20 @@ struct ListedFile {
 ListedFile ReadListedFile(const QString &path, CharaRecord &rec);
 
 // Writes the two bytes of the stored number at offset, and nothing else
-// (open, write, close under the prompt). The file is never created.
-void WriteStoredNumber(const QString &path, qsizetype offset, Integer number);
+// (open, write, close under the prompt). The file is never created; when
+// expected is valid and another file now has the name, nothing is written.
+void WriteStoredNumber(const QString &path, qsizetype offset, Integer number, FileId expected = {});
 
-// Renames from to to unless to exists; true when renamed.
+// Renames from to to unless to exists; true when renamed. The Err form
+// gives 0 or the errno (EEXIST when to exists).
 bool RenameNoReplace(const QString &from, const QString &to);
+int RenameNoReplaceErr(const QString &from, const QString &to);
+// The list pass's rename: as RenameNoReplace, a failure other than a taken
+// name reported through the prompt.
+bool RenameListedFile(const QString &from, const QString &to);
 
-// Deletes the file (under the prompt: はい repeats, いいえ gives up).
+// Deletes the file (under the prompt: はい repeats, いいえ gives up). With a
+// valid expected identity, only that file: another one under the name is
+// left alone. True when deleted.
 void DeleteCharacterFile(const QString &path);
+bool DeleteCharacterFile(const QString &path, FileId expected);

@@ -6,15 +6,21 @@
 #include "portrait/portrait_rules.h"
 #include "profile/form_base.h"
 #include "sheet/char_files.h"
+#include "sheet/folder_lock.h"
 #include "sheet/output_menu.h"
 #include "sheet/sheet_text.h"
 #include "shell/app.h"
 #include "shell/chara_file.h"
+#include "shell/click_hints.h"
 #include "shell/controls.h"
+#include "shell/file_error_prompt.h"
 #include "shell/forms.h"
 #include "shell/globals.h"
+#include "shell/load_current.h"
 #include "shell/mdi_form_kt.h"
 #include "shell/numtext.h"
+#include "shell/refusal.h"
+#include "shell/refusal_reasons.h"
 #include "shell/ui_seam.h"
 #include "skills/form_exp.h"
 
@@ -99,6 +105,9 @@ FormTextSheet::FormTextSheet()
     TimerSheet = new KTimer(QStringLiteral("TimerSheet"), this);
     connect(TimerSheet, &KTimer::Timer, this, &FormTextSheet::TimerSheet_Timer);
     createMenus();
+    // Shown only while a refusal has a reason, over the bottom of the list.
+    AttachRefusalBar(this, false);
+    ApplyClickHints(this);
     // Tells a person's activation from a message box of the program closing.
     qApp->installEventFilter(this);
     resize(Tw(8200), Tw(6000));
@@ -310,12 +319,19 @@ void FormTextSheet::listPass(const QString &savedFile)
         return;
     m_inPass = true;
     const QString folder = charactersFolder();
-    // The file holding the edited character, found by its number in the
-    // listing the user last saw; the number follows it through the pass.
+    FolderLock lock(folder);
+    PromptOncePerFile once;
+    // The file holding the edited character: the one it was loaded from or
+    // saved to (by identity, whatever its name now), else found by its
+    // number in the listing the user last saw; the number follows it
+    // through the pass.
     QString edited = savedFile;
-    if (edited.isEmpty())
+    FileId editedId = savedFile.isEmpty() ? editedIdentity() : m_savedId;
+    if (edited.isEmpty() && !editedId.valid())
         edited = FileOfNumber(m_listedOnce ? m_listed : ListCharacterFiles(folder), Chara.CharaNo);
-    const bool follow = !edited.isEmpty();
+    if (!editedId.valid() && !edited.isEmpty())
+        editedId = FileIdOfPath(JoinPath(folder, edited));
+    const bool follow = editedId.valid() || !edited.isEmpty();
     for (int pass = 0; passOverFiles(edited); ++pass) {
         if (pass + 1 >= MaxListPasses) {
             // A folder that keeps changing: one more pass without renames, so
@@ -325,8 +341,12 @@ void FormTextSheet::listPass(const QString &savedFile)
         }
     }
     m_listedOnce = true;
-    if (follow)
-        Chara.CharaNo = Integer(edited.isEmpty() ? 0 : NumberOfFile(m_listed, edited));
+    if (follow) {
+        const int at = editedId.valid() ? positionOf(editedId, m_listed) : NumberOfFile(m_listed, edited);
+        Chara.CharaNo = Integer(at);
+        m_editedId = at > 0 ? editedId : FileId();
+        m_editedIdNo = at;
+    }
     showCharaNo();
     NewFileName = NewCharacterFileName(int(m_listed.size()));
     FileCL_Click();
@@ -358,15 +378,16 @@ bool FormTextSheet::passOverFiles(QString &editedFile, bool renames)
         if (CharaWork.CharaNo != i + 1) {
             CharaWork.CharaNo = Integer(i + 1);
             // Only the stored number changes; a file not read completely
-            // is left exactly as it is.
+            // is left exactly as it is, and so is another file put under
+            // the name since.
             if (file.complete)
-                WriteStoredNumber(path, file.numberAt, CharaWork.CharaNo);
+                WriteStoredNumber(path, file.numberAt, CharaWork.CharaNo, file.id);
         }
         ListData[i + 1] = EntryOf(CharaWork);
         ListC->addRow(ListedName(CharaWork.Name), CharaWork.CharaNo);
     }
     for (const Rename &r : renames ? PlanRenames(m_listed) : QList<Rename>()) {
-        if (!(renameFile ? renameFile : RenameNoReplace)(JoinPath(folder, r.from), JoinPath(folder, r.to)))
+        if (!(renameFile ? renameFile : RenameListedFile)(JoinPath(folder, r.from), JoinPath(folder, r.to)))
             continue;
         NameFixed = 1;
         if (editedFile == r.from)
@@ -448,10 +469,11 @@ void FormTextSheet::ListC_Click()
             FilePL->setVisible(CharaWork.PortraitFile.isEmpty());
         } else {
             const QString file = FileOfNumber(m_listed, k);
+            m_selectedId = FileId();
             if (file.isEmpty())
                 CharaWork = CharaRecord();
             else
-                ReadListedFile(JoinPath(charactersFolder(), file), CharaWork);
+                m_selectedId = ReadListedFile(JoinPath(charactersFolder(), file), CharaWork).id;
             CommandC->setText(LoadCaption);
             CommandC->setEnabled(true);
             CommandW->setEnabled(false);
@@ -470,10 +492,38 @@ void FormTextSheet::ListSort_Click()
     ListC->setListIndex(ListRowOfTableLine(line, Chara.CharaNo, ListC->count()));
 }
 
-void FormTextSheet::saveTo(const QString &name)
+void FormTextSheet::saveTo(const QString &name, bool newOnly)
 {
-    WriteRecordFile(JoinPath(charactersFolder(), name), Chara);
-    listPass(name);
+    m_savedId = FileId();
+    WriteRecordFile(JoinPath(charactersFolder(), name), Chara, &m_savedId, newOnly);
+    // A write that failed leaves no file to follow: the number stays as it was.
+    listPass(m_savedId.valid() ? name : QString());
+    m_savedId = FileId();
+}
+
+FileId FormTextSheet::editedIdentity() const
+{
+    return Chara.CharaNo > 0 && Chara.CharaNo == m_editedIdNo ? m_editedId : FileId();
+}
+
+int FormTextSheet::positionOf(FileId id, const QStringList &listed) const
+{
+    const QString folder = charactersFolder();
+    for (int i = 0; i < listed.size(); ++i)
+        if (FileIdOfPath(JoinPath(folder, listed[i])) == id)
+            return i + 1;
+    return 0;
+}
+
+QString FormTextSheet::findFile(FileId id, int *position, int *count) const
+{
+    const QStringList listed = ListCharacterFiles(charactersFolder());
+    const int at = positionOf(id, listed);
+    if (position)
+        *position = at;
+    if (count)
+        *count = int(listed.size());
+    return at > 0 ? listed[at - 1] : QString();
 }
 
 void FormTextSheet::CommandC_Click()
@@ -481,33 +531,22 @@ void FormTextSheet::CommandC_Click()
     if (CommandC->text() == SaveCaption) {
         if (!SaveAllowed(ListC->count()))
             return;
-        const int n = int(m_listed.size());
+        FolderLock lock(charactersFolder());
+        PromptOncePerFile once;
+        // Counted again under the lock: another copy may have saved meanwhile.
+        const int n = int(ListCharacterFiles(charactersFolder()).size());
         Chara.CharaNo = Integer(n + 1);
         // Never written over a file that happens to carry the name already.
-        saveTo(FreeNewFileName(n, FolderEntries(charactersFolder())));
+        saveTo(FreeNewFileName(n, FolderEntries(charactersFolder())), true);
         return;
     }
     // The load's refresh reaches every editing window; one that has been
-    // closed is created first. The abilities window's creation rolls a new
-    // character over both records, and the refreshes a creation asks for
-    // would run ahead of the load's own and derive the loaded deity and
-    // chosen languages anew; the load asks for all of them again.
-    bool closed = false;
-    for (const char *name : {"FormAbility", "FormBase", "FormExp", "FormEquip", "FormLang"})
-        closed = closed || !formExists(QLatin1String(name));
-    if (closed) {
-        const CharaRecord loaded = CharaWork;
-        formAbility();
-        formBase();
-        formExp();
-        formEquip();
-        formLang();
-        CharaWork = loaded;
-        formExp()->TimerReset->setEnabled(false);
-        formEquip()->TimerReset->setEnabled(false);
-        formLang()->TimerReset->setEnabled(false);
-    }
+    // closed is created first.
+    EnsureEditingWindowsForLoad();
     CopyRecord(CharaWork, Chara);
+    // 上書 goes to the very file this character was read from.
+    m_editedId = m_selectedId;
+    m_editedIdNo = Chara.CharaNo;
     // The loaded character has a file: its row goes back to the top, where
     // the table leaves it out, wherever a sort had moved it while unsaved.
     if (const int edited = editedRow(); edited > 0) {
@@ -528,18 +567,34 @@ void FormTextSheet::CommandC_Click()
 
 void FormTextSheet::CommandW_Click()
 {
-    const int n = int(m_listed.size());
-    QString target = FileOfNumber(m_listed, Chara.CharaNo);
+    FolderLock lock(charactersFolder());
+    PromptOncePerFile once;
+    QString target;
+    int n = 0;
+    if (const FileId id = editedIdentity(); id.valid()) {
+        // The file the character came from, under whatever name it has now;
+        // its number is its place in the folder as it is now.
+        int at = 0;
+        target = findFile(id, &at, &n);
+        if (!target.isEmpty())
+            Chara.CharaNo = Integer(at);
+    } else {
+        const QStringList listed = ListCharacterFiles(charactersFolder());
+        n = int(listed.size());
+        target = FileOfNumber(listed, Chara.CharaNo);
+    }
+    bool newOnly = false;
     if (target.isEmpty()) {
+        newOnly = true;
         // No file at that number: the command saves a new one, within the limit.
         if (!SaveAllowed(n + 1)) {
-            Beep();
+            Beep(RefusalReason::ListFull);
             return;
         }
         Chara.CharaNo = Integer(n + 1);
         target = FreeNewFileName(n, FolderEntries(charactersFolder()));
     }
-    saveTo(target);
+    saveTo(target, newOnly);
 }
 
 void FormTextSheet::CommandD_Click()
@@ -547,17 +602,40 @@ void FormTextSheet::CommandD_Click()
     const int r = ListC->listIndex();
     if (r < 0)
         return;
-    const QString file = FileOfNumber(m_listed, ListC->rowData(r));
+    QString file = FileOfNumber(m_listed, ListC->rowData(r));
     if (file.isEmpty())
         return;
-    const QString name = ListC->item(r)->text();
+    QString name = ListC->item(r)->text();
+    const FileId id = m_selectedId;
+    if (id.valid()) {
+        // The file selected, wherever it is now; the question names the
+        // character that file holds now.
+        {
+            FolderLock lock(charactersFolder());
+            file = findFile(id);
+        }
+        if (file.isEmpty()) {
+            RefreshList(); // gone: nothing to delete
+            return;
+        }
+        CharaRecord held;
+        ReadListedFile(JoinPath(charactersFolder(), file), held);
+        name = ListedName(held.Name);
+    }
     const MsgAnswer a = ShowMessage(QStringLiteral("削除の確認"),
                                     QStringLiteral("キャラクター（") + name + QStringLiteral("）のデータを削除します。\rよろしいですね？"),
                                     MsgButtons::YesNo, MsgIcon::Information);
     if (a != MsgAnswer::Yes)
         return;
-    DeleteCharacterFile(JoinPath(charactersFolder(), file));
-    RefreshList();
+    {
+        FolderLock lock(charactersFolder());
+        PromptOncePerFile once;
+        if (id.valid())
+            file = findFile(id);
+        if (!file.isEmpty())
+            DeleteCharacterFile(JoinPath(charactersFolder(), file), id);
+        RefreshList();
+    }
 }
 
 void FormTextSheet::MenuListSort_Click(int index)

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "sheet/char_list.h"
+#include "shell/safe_write.h"
 
 class KButton;
 class KFileList;
@@ -100,13 +101,28 @@ private:
     void showCharaNo();
     QList<ListRow> listRows() const;
     void setListRows(const QList<ListRow> &rows);
-    // Writes the edited character to a file of the folder and rebuilds the list.
-    void saveTo(const QString &name);
+    // Writes the edited character to a file of the folder and rebuilds the
+    // list; newOnly never replaces a file that took the name meanwhile.
+    void saveTo(const QString &name, bool newOnly = false);
+    // The identity of the edited character's file while its number is the
+    // one it was remembered with (loaded, saved, followed by a pass).
+    FileId editedIdentity() const;
+    // The position (from 1) of the file with identity id in listed, 0 if none.
+    int positionOf(FileId id, const QStringList &listed) const;
+    // Lists the folder anew and finds the file with identity id there: its
+    // name, position and the number of files listed.
+    QString findFile(FileId id, int *position = nullptr, int *count = nullptr) const;
 
     bool m_unloaded = false;
     // The files as the last pass left them: list row k is file k − 1.
     QStringList m_listed;
     bool m_listedOnce = false;
+    // Identities of the files meant by 上書 (the edited character's, valid
+    // while Chara.CharaNo is m_editedIdNo) and by 削除 (the selected row's).
+    FileId m_editedId;
+    int m_editedIdNo = 0;
+    FileId m_selectedId;
+    FileId m_savedId;
     bool m_inPass = false;
     // The last of the program's windows activated before this one was one
     // of its own message boxes.

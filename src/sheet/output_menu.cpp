@@ -17,8 +17,10 @@
 #include "shell/mdi_form_kt.h"
 #include "shell/ui_seam.h"
 #include "sheet/form_text_sheet.h"
+#include "sheet/save_feedback.h"
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_text.h"
+#include "sheet/sheet_typeset.h"
 #include "sheet/udonarium_piece.h"
 
 namespace {
@@ -42,9 +44,8 @@ QString &LastFolder()
 std::optional<SaveChoice> AskSavePath(FormTextSheet *w, const QString &title, const QString &suffix,
                                       const QStringList &filters)
 {
-    QString folder = LastFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = SaveDialogFolder(LastFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                            QDir::homePath());
     const QString suggested = QDir(folder).filePath(ExportBaseName(CharaWork) + QLatin1Char('.') + suffix);
     std::optional<SaveChoice> choice;
     if (outputHooks().saveDialog) {
@@ -79,7 +80,7 @@ void Save(const QString &path, const QByteArray &bytes)
 {
     QString error;
     if (!SaveFileAtomically(path, bytes, &error))
-        ReportFailure(path, error);
+        ReportFailure(path, SaveErrorReason(SaveErrorFromText(error), error));
 }
 
 } // namespace
@@ -106,7 +107,7 @@ void MenuOutputHtml_Click(FormTextSheet *w)
         AskSavePath(w, QStringLiteral("HTMLとして保存"), QStringLiteral("html"), {QStringLiteral("HTML (*.html *.htm)")});
     if (!choice)
         return;
-    Save(choice->path, SheetHtml(CharaWork, CurrentSheet(), PortraitFolder()));
+    Save(choice->path, TypesetSheetHtml(CharaWork, PortraitFolder()));
 }
 
 void MenuOutputPdf_Click(FormTextSheet *w)
@@ -115,7 +116,7 @@ void MenuOutputPdf_Click(FormTextSheet *w)
         AskSavePath(w, QStringLiteral("PDFとして保存"), QStringLiteral("pdf"), {QStringLiteral("PDF (*.pdf)")});
     if (!choice)
         return;
-    Save(choice->path, SheetPdf(CurrentSheet(), CurrentPortrait(), DocumentTitle(CharaWork)));
+    Save(choice->path, TypesetSheetPdf(CharaWork, CurrentPortrait()));
 }
 
 void MenuOutputPrint_Click(FormTextSheet *w)
@@ -136,7 +137,8 @@ void MenuOutputPrint_Click(FormTextSheet *w)
     }
     if (!accepted)
         return;
-    if (PaintSheet(&printer, CurrentSheet(), CurrentPortrait()) == 0) {
+    const QImage portrait = CurrentPortrait();
+    if (PaintSheetLayout(&printer, LayoutSheet(CharaWork, portrait.size()), portrait) == 0) {
         // Printing into a file names the file, else the printer.
         const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
                                                                  : QDir::toNativeSeparators(printer.outputFileName());
@@ -158,7 +160,7 @@ void MenuOutputUdonarium_Click(FormTextSheet *w)
     QString error;
     const QByteArray zip = UdonariumZip(CharaWork, PortraitFolder(), &error);
     if (zip.isEmpty())
-        ReportFailure(choice->path, error);
+        ReportFailure(choice->path, QStringLiteral("ZIPファイルを作成できませんでした（") + error + QStringLiteral("）。"));
     else
         Save(choice->path, zip);
 }

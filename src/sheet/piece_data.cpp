@@ -7,12 +7,10 @@
 #include "abilities/ability_rules.h"
 #include "abilities/race_tables.h"
 #include "equipment/equip_rules.h"
-#include "languages/lang_tables.h"
-#include "profile/profile_tables.h"
 #include "shell/chara_record.h"
+#include "shell/indexes.h"
 #include "shell/numtext.h"
 #include "sheet/sheet_text.h"
-#include "skills/skill_rules.h"
 
 namespace {
 
@@ -26,11 +24,10 @@ QString ToLf(QString s)
     return s;
 }
 
-template <class Table>
-QString ListText(const Table &table, long long index)
+// Names in one text, "なし" for none, as the sheet says it.
+QString ListOrNone(const QStringList &names)
 {
-    // Stored indexes come from files too; one outside the list names nothing.
-    return index >= 0 && index < (long long)table.size() ? table[size_t(index)] : QString();
+    return names.isEmpty() ? QStringLiteral("なし") : names.join(QStringLiteral("、"));
 }
 
 bool TwoWeapons(const CharaRecord &rec) { return rec.ShieldStr == -1; }
@@ -163,12 +160,8 @@ PieceData BuildPieceData(const CharaRecord &rec)
     // Skills as the sheet lists them: highest level first, then skill order.
     b.group(QStringLiteral("技能"));
     const PieceRef level = b.add(QStringLiteral("冒険者レベル"), Num(rec.AdventurerLevel));
-    for (int v = rec.AdventurerLevel; v >= 1; --v) {
-        for (int k = 0; k < SkillCount; ++k) {
-            if (rec.SkillLevel[size_t(k)] == v)
-                b.add(k == SkillPriest && IsDarkDeity(rec.God) ? DarkPriestName : SkillNames[size_t(k)], Num(v));
-        }
-    }
+    for (int k : SheetSkills(rec))
+        b.add(SheetSkillName(rec, k), Num(rec.SkillLevel[size_t(k)]));
     const int skills = int(d.groups.size()) - 1; // general skills follow at the end
 
     b.group(QStringLiteral("戦闘"));
@@ -188,34 +181,21 @@ PieceData BuildPieceData(const CharaRecord &rec)
 
     b.group(QStringLiteral("情報"));
     b.add(QStringLiteral("種族"), SheetKindText(rec));
-    b.add(QStringLiteral("性別"), ListText(SexNames, rec.Sex));
+    b.add(QStringLiteral("性別"), SheetSexText(rec));
     b.add(QStringLiteral("年齢"), Num(rec.Age));
     b.add(QStringLiteral("総経験点"), Num(rec.ExpSpent));
-    b.add(QStringLiteral("信仰"), ListText(DeityNames, rec.God));
-    for (int mode = 0; mode < 2; ++mode) {
-        QStringList langs;
-        for (int i = 0; i < 18 && !rec.LangName(i, mode).isEmpty(); ++i)
-            langs.append(rec.LangName(i, mode));
-        b.add(mode == 0 ? QStringLiteral("言語（会話）") : QStringLiteral("言語（読解）"),
-              langs.isEmpty() ? QStringLiteral("なし") : langs.join(QStringLiteral("、")));
-    }
-    if (rec.SkillLevel[SkillBard] > 0) {
-        QStringList songs;
-        const int count = std::min<int>(rec.SongFlag[0], int(rec.SongName.size()));
-        for (int i = 0; i < count; ++i)
-            songs.append(rec.SongName[size_t(i)]);
-        b.add(QStringLiteral("呪歌"), songs.isEmpty() ? QStringLiteral("なし") : songs.join(QStringLiteral("、")));
-    }
+    b.add(QStringLiteral("信仰"), SheetDeityText(rec));
+    for (int mode = 0; mode < 2; ++mode)
+        b.add(mode == 0 ? QStringLiteral("言語（会話）") : QStringLiteral("言語（読解）"), ListOrNone(SheetLanguages(rec, mode)));
+    if (rec.SkillLevel[SkillBard] > 0)
+        b.add(QStringLiteral("呪歌"), ListOrNone(SheetSongs(rec)));
     b.add(QStringLiteral("所持金"), Num(MoneyShown(rec)));
     b.add(QStringLiteral("解説"), ToLf(rec.Description), PieceEntryKind::Note);
 
     // General skills carry typed names, so they come last and give way to
     // every fixed label.
-    if (rec.GeneralSkillLevel[0] > 0 && rec.GeneralSkillPoints > 0) {
-        for (int i = 0; i < GeneralSlotCount && rec.GeneralSkillLevel[size_t(i)] > 0; ++i)
-            b.add(b.unique(rec.GeneralSkillName[size_t(i)], QStringLiteral("一般技能")),
-                  Num(rec.GeneralSkillLevel[size_t(i)]), PieceEntryKind::Value, QString(), skills);
-    }
+    for (const auto &[name, lv] : SheetGeneralSkills(rec))
+        b.add(b.unique(name, QStringLiteral("一般技能")), Num(lv), PieceEntryKind::Value, QString(), skills);
 
     // The clipboard piece lists the abilities with their bonuses, the level
     // and the resistances first, then the combat figures.

@@ -12,7 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include "shell/safe_write.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -123,11 +123,11 @@ QImage SheetPortrait(const CharaRecord &rec, const QString &portraitFolder)
 
 // ---------------------------------------------------------------- HTML
 
-QByteArray SheetHtml(const CharaRecord &rec, const QString &sheetText, const QString &portraitFolder)
+QString PortraitDataUrl(const CharaRecord &rec, const QString &portraitFolder, QImage *picture)
 {
-    QString img;
     QImage portrait;
     QByteArray fileBytes;
+    QString url;
     if (LoadPortrait(portraitFolder, rec.PortraitFile, portrait, &fileBytes) == 0) {
         // JPEG stays as it is; anything else (a BMP) goes in as PNG, which
         // every browser shows and which is far smaller.
@@ -144,9 +144,19 @@ QByteArray SheetHtml(const CharaRecord &rec, const QString &sheetText, const QSt
             portrait.save(&buf, "PNG");
             mime = QStringLiteral("image/png");
         }
-        img = QStringLiteral("<img class=\"portrait\" alt=\"肖像\" src=\"data:") + mime + QStringLiteral(";base64,") +
-              QString::fromLatin1(bytes.toBase64()) + QStringLiteral("\">\n");
+        url = QStringLiteral("data:") + mime + QStringLiteral(";base64,") + QString::fromLatin1(bytes.toBase64());
     }
+    if (picture)
+        *picture = url.isEmpty() ? QImage() : portrait;
+    return url;
+}
+
+QByteArray SheetHtml(const CharaRecord &rec, const QString &sheetText, const QString &portraitFolder)
+{
+    QString img;
+    const QString url = PortraitDataUrl(rec, portraitFolder, nullptr);
+    if (!url.isEmpty())
+        img = QStringLiteral("<img class=\"portrait\" alt=\"肖像\" src=\"") + url + QStringLiteral("\">\n");
     const QString title = DocumentTitle(rec);
     QString html;
     html += QStringLiteral(
@@ -246,27 +256,16 @@ QByteArray SheetPdf(const QString &sheetText, const QImage &portrait, const QStr
 
 // ---------------------------------------------------------------- files
 
-bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *error, int *err)
 {
-    QSaveFile f(path);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    SafeWriteOptions o;
+    o.refuseCharacterFile = true;
+    const int e = SafeWriteFile(path, bytes, o);
+    if (err)
+        *err = e;
+    if (e && error)
+        *error = SafeWriteReason(e);
+    return e == 0;
 }
 
 QString DocumentTitle(const CharaRecord &rec)

@@ -52,6 +52,11 @@ QImage SheetPortrait(const CharaRecord &rec, const QString &portraitFolder);
 
 // ---------------------------------------------------------------- HTML
 
+// The portrait of rec in portraitFolder as a data URL (JPEG as it is, any
+// other picture as PNG), and the picture in *picture; empty when there is
+// no readable one.
+QString PortraitDataUrl(const CharaRecord &rec, const QString &portraitFolder, QImage *picture);
+
 // One self-contained UTF-8 page: the portrait of rec in portraitFolder (when
 // there is a readable one) as a data URL, the sheet in a fixed-pitch Japanese
 // font, a print style sheet.
@@ -69,10 +74,12 @@ QByteArray SheetPdf(const QString &sheetText, const QImage &portrait, const QStr
 
 // ---------------------------------------------------------------- files
 
-// Writes bytes to path through a temporary file renamed into place, so a
-// failure never leaves a half-written file. On failure returns false and a
-// reason in *error.
-bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *error);
+// Writes bytes to path through a checked temporary file renamed into place
+// (SafeWriteFile), so a failure never leaves a half-written file and the old
+// one stays. Never writes through a symbolic link nor replaces a character
+// file. On failure returns false, a reason in *error and the errno value (or
+// ErrCharacterFile) in *err.
+bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *error, int *err = nullptr);
 
 // The suggested file name of a saved output: the character's name (or
 // "character"), with characters that file names cannot hold replaced.

@@ -99,9 +99,7 @@ QString AbilityText(const CharaRecord &rec, const QString &label, int i)
 // " 追加" parts of an item: "＋" magic and "（必要筋力" strength "）".
 QString Extras(int magic, int strength)
 {
-    QString s;
-    if (magic > 0)
-        s += QStringLiteral("＋") + N(magic);
+    QString s = SheetMagicBonus(magic);
     if (strength > 0)
         s += QStringLiteral("（必要筋力") + N(strength) + QStringLiteral("）");
     return s;
@@ -176,16 +174,86 @@ QString SheetKindText(const CharaRecord &rec)
     return race;
 }
 
+QString SheetSexText(const CharaRecord &rec) { return ListText(SexNames, rec.Sex); }
+
+QString SheetDeityText(const CharaRecord &rec) { return ListText(DeityNames, rec.God); }
+
+QString SheetSkillName(const CharaRecord &rec, int k)
+{
+    if (k == SkillPriest && IsDarkDeity(rec.God))
+        return DarkPriestName;
+    return ListText(SkillNames, k);
+}
+
+QList<int> SheetSkills(const CharaRecord &rec)
+{
+    QList<int> out;
+    for (int v = rec.AdventurerLevel; v >= 1; --v) {
+        for (int k = 0; k < SkillCount; ++k) {
+            if (rec.SkillLevel[size_t(k)] == v)
+                out.append(k);
+        }
+    }
+    return out;
+}
+
+QList<QPair<QString, int>> SheetGeneralSkills(const CharaRecord &rec)
+{
+    QList<QPair<QString, int>> out;
+    if (rec.GeneralSkillLevel[0] > 0 && rec.GeneralSkillPoints > 0) {
+        for (int i = 0; i < GeneralSlotCount && rec.GeneralSkillLevel[size_t(i)] > 0; ++i)
+            out.append({rec.GeneralSkillName[size_t(i)], rec.GeneralSkillLevel[size_t(i)]});
+    }
+    return out;
+}
+
+QString SheetHandText(const CharaRecord &rec, int slot)
+{
+    if (rec.ShieldStr == -1)
+        return slot == 0 ? QStringLiteral("右／") : QStringLiteral("左／");
+    if (slot == 0 && rec.WeaponKind[0] % 2 == 1)
+        return QStringLiteral("両／");
+    return QString();
+}
+
+QString SheetMagicBonus(int magic) { return magic > 0 ? QStringLiteral("＋") + N(magic) : QString(); }
+
+QString SheetMagicKindText(const CharaRecord &rec, int skill)
+{
+    QString s = MagicKind(skill, rec.God);
+    if (skill == SkillPriest)
+        s += rec.God != 0 ? QStringLiteral("（") + ListText(DeityNames, rec.God) + QStringLiteral("）")
+                          : QStringLiteral("（地方神）");
+    return s;
+}
+
+long long SongBaseValue(const CharaRecord &rec) { return Bonus(rec, 5) + rec.SkillLevel[SkillBard]; }
+
+QStringList SheetSongs(const CharaRecord &rec)
+{
+    QStringList out;
+    const int count = std::min<int>(rec.SongFlag[0], int(rec.SongName.size()));
+    for (int i = 0; i < count; ++i)
+        out.append(rec.SongName[size_t(i)]);
+    return out;
+}
+
+QStringList SheetLanguages(const CharaRecord &rec, int mode)
+{
+    QStringList out;
+    for (int i = 0; i < 18 && !rec.LangName(i, mode).isEmpty(); ++i)
+        out.append(rec.LangName(i, mode));
+    return out;
+}
+
 QString SheetIdentityLine(const CharaRecord &rec)
 {
     QString s;
     if (!rec.CommonName.isEmpty())
         s += QStringLiteral("「") + rec.CommonName + QStringLiteral("」");
     s += rec.Name;
-    s += QStringLiteral(" （");
-    s += SheetKindText(rec);
-    s += QStringLiteral("／") + ListText(SexNames, rec.Sex) + QStringLiteral("／") + N(rec.Age) +
-         QStringLiteral("歳）");
+    s += QStringLiteral(" （") + SheetKindText(rec);
+    s += QStringLiteral("／") + SheetSexText(rec) + QStringLiteral("／") + N(rec.Age) + QStringLiteral("歳）");
     return s;
 }
 
@@ -216,16 +284,10 @@ QString SheetText(const CharaRecord &rec, int sheetMode, int crLfMode)
 
     // Adventurer skills, highest level first; every skill is listed, nine
     // included, and the magic skills are remembered in the order met.
-    const bool dark = IsDarkDeity(rec.God);
     std::vector<WrapItem> skills;
-    for (int v = rec.AdventurerLevel; v >= 1; --v) {
-        for (int k = 0; k < SkillCount; ++k) {
-            if (rec.SkillLevel[size_t(k)] != v)
-                continue;
-            const QString name = (k == SkillPriest && dark) ? DarkPriestName : SkillNames[size_t(k)];
-            QString item = name + N(v);
-            skills.push_back({item, 1 + int(item.size())});
-        }
+    for (int k : SheetSkills(rec)) {
+        const QString item = SheetSkillName(rec, k) + N(rec.SkillLevel[size_t(k)]);
+        skills.push_back({item, 1 + int(item.size())});
     }
     const QString indent7 = Ideos(7);
     if (skills.empty())
@@ -234,12 +296,10 @@ QString SheetText(const CharaRecord &rec, int sheetMode, int crLfMode)
         WrapList(w, w.b1, QStringLiteral("　冒険者技能"), skills, indent7, 43, true);
 
     // General skills.
-    if (rec.GeneralSkillLevel[0] > 0 && rec.GeneralSkillPoints > 0) {
+    if (const auto shown = SheetGeneralSkills(rec); !shown.isEmpty()) {
         std::vector<WrapItem> general;
-        for (int i = 0; i < GeneralSlotCount && rec.GeneralSkillLevel[size_t(i)] > 0; ++i) {
-            const QString &name = rec.GeneralSkillName[size_t(i)];
-            general.push_back({name + N(rec.GeneralSkillLevel[size_t(i)]), 1 + int(name.size()) + 2});
-        }
+        for (const auto &[name, level] : shown)
+            general.push_back({name + N(level), 1 + int(name.size()) + 2});
         WrapList(w, w.b0, QStringLiteral("　一般技能　"), general, indent7, 39, true);
     }
 
@@ -257,11 +317,7 @@ QString SheetText(const CharaRecord &rec, int sheetMode, int crLfMode)
 
     // Weapons, shield and armour.
     for (int slot = 0; slot < (twoWeapons ? 2 : 1); ++slot) {
-        QString s = slot == 0 ? QStringLiteral("　武器：") : Ideos(4);
-        if (twoWeapons)
-            s += slot == 0 ? QStringLiteral("右／") : QStringLiteral("左／");
-        else if (rec.WeaponKind[0] % 2 == 1)
-            s += QStringLiteral("両／");
+        QString s = (slot == 0 ? QStringLiteral("　武器：") : Ideos(4)) + SheetHandText(rec, slot);
         s += rec.WeaponName[size_t(slot)] + Extras(rec.WeaponMagic[size_t(slot)], rec.WeaponStr[size_t(slot)]);
         w.line(slot == 0 ? w.b1 : w.b0, s + Pad(48, s) + QStringLiteral("攻撃力") + N2(rec.CombatValue(slot, 0)) +
                                              QStringLiteral("　打撃力") + N2(rec.CombatValue(slot, 1)) +
@@ -281,10 +337,7 @@ QString SheetText(const CharaRecord &rec, int sheetMode, int crLfMode)
     const QList<int> magic = MagicSkills(rec);
     for (qsizetype m = 0; m < magic.size(); ++m) {
         const int k = magic[m];
-        QString s = (m == 0 ? QStringLiteral("　魔法：") : Ideos(4)) + MagicKind(k, rec.God);
-        if (k == SkillPriest)
-            s += rec.God != 0 ? QStringLiteral("（") + ListText(DeityNames, rec.God) + QStringLiteral("）")
-                              : QStringLiteral("（地方神）");
+        QString s = (m == 0 ? QStringLiteral("　魔法：") : Ideos(4)) + SheetMagicKindText(rec, k);
         s += N(rec.SkillLevel[size_t(k)]) + QStringLiteral("レベル");
         w.line(m == 0 ? w.b1 : w.b0, s + Pad(48, s) + QStringLiteral("魔力　") + N2(MagicPower(rec, k)));
     }
@@ -293,10 +346,9 @@ QString SheetText(const CharaRecord &rec, int sheetMode, int crLfMode)
     const int bard = rec.SkillLevel[SkillBard];
     if (bard > 0) {
         std::vector<WrapItem> songs;
-        const int count = std::min<int>(rec.SongFlag[0], int(rec.SongName.size()));
-        for (int i = 0; i < count; ++i)
-            songs.push_back({rec.SongName[size_t(i)], int(rec.SongName[size_t(i)].size())});
-        WrapList(w, w.b1, QStringLiteral("　呪歌（基準値") + N(Bonus(rec, 5) + bard) + QStringLiteral("）："), songs,
+        for (const QString &song : SheetSongs(rec))
+            songs.push_back({song, int(song.size())});
+        WrapList(w, w.b1, QStringLiteral("　呪歌（基準値") + N(SongBaseValue(rec)) + QStringLiteral("）："), songs,
                  Ideos(10), 44, false);
     }
 
@@ -305,8 +357,8 @@ QString SheetText(const CharaRecord &rec, int sheetMode, int crLfMode)
         const QString label = mode == 0 ? QStringLiteral("　言語：（会話）") : QStringLiteral("　　　　（読解）");
         const QString &brk = mode == 0 ? w.b1 : w.b0;
         std::vector<WrapItem> langs;
-        for (int i = 0; i < 18 && !rec.LangName(i, mode).isEmpty(); ++i)
-            langs.push_back({rec.LangName(i, mode), 1 + int(rec.LangName(i, mode).size())});
+        for (const QString &lang : SheetLanguages(rec, mode))
+            langs.push_back({lang, 1 + int(lang.size())});
         if (langs.empty())
             w.line(brk, label + QStringLiteral("なし"));
         else

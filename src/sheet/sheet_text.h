@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QString>
 
 struct CharaRecord;
@@ -31,9 +33,6 @@ QString SheetText(const CharaRecord &rec, int sheetMode, int crLfMode);
 
 // The identity line of the sheet: 「通名」名前 （種族／性別／年齢歳）.
 QString SheetIdentityLine(const CharaRecord &rec);
-// The kind of the identity line: the race, or the undead template with the
-// race (the template alone for a human).
-QString SheetKindText(const CharaRecord &rec);
 
 // Figures the sheet derives, shared with the other outputs.
 // The magic skills (ソーサラー, シャーマン, プリースト, ドラゴンプリースト) in the
@@ -44,3 +43,29 @@ QList<int> MagicSkills(const CharaRecord &rec);
 QString MagicKind(int skill, int god);
 // 魔力 of a magic skill: bonus of 知力 plus the skill level.
 long long MagicPower(const CharaRecord &rec, int skill);
+
+// The pieces of the sheet text, shared with the typeset sheet so that both
+// print the same words and figures.
+// The kind of the identity line: race, or undead template (and race).
+QString SheetKindText(const CharaRecord &rec);
+// "男" or "女"; the deity's name (God 0 is "なし").
+QString SheetSexText(const CharaRecord &rec);
+QString SheetDeityText(const CharaRecord &rec);
+// Skill k's name as listed: ダークプリースト for a dark deity's priest.
+QString SheetSkillName(const CharaRecord &rec, int k);
+// The adventurer skills listed, highest level first, then skill order.
+QList<int> SheetSkills(const CharaRecord &rec);
+// The general skills listed (name, level): only when the character has
+// general skill points, up to the first slot without a level.
+QList<QPair<QString, int>> SheetGeneralSkills(const CharaRecord &rec);
+// "右／", "左／" with two weapons, "両／" for one two-handed weapon, else "".
+QString SheetHandText(const CharaRecord &rec, int slot);
+// "＋" and the magic bonus when there is one.
+QString SheetMagicBonus(int magic);
+// A magic skill's kind with the deity for a priest: "神聖魔法（地方神）".
+QString SheetMagicKindText(const CharaRecord &rec, int skill);
+// 呪歌's base value: bonus of 精神力 plus the バード level.
+long long SongBaseValue(const CharaRecord &rec);
+// The songs and the languages (mode 0 spoken, 1 read) as listed.
+QStringList SheetSongs(const CharaRecord &rec);
+QStringList SheetLanguages(const CharaRecord &rec, int mode);

@@ -2,10 +2,10 @@
 
 #include "shell/cp932.h"
 #include "shell/file_steps.h"
+#include "shell/safe_write.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -109,51 +109,6 @@ private:
     bool complete_ = true;
 };
 
-int SaveFileErrorCode(const QSaveFile &file, int err, const QString &path)
-{
-    if (err != 0)
-        return FileErrorCodeFromErrno(err, path);
-    switch (file.error()) {
-    case QFileDevice::PermissionsError:
-        return FileErrorCodeFromErrno(EACCES, path);
-    case QFileDevice::ResourceError:
-        return FileErrorCodeFromErrno(ENOSPC, path);
-    default:
-        return FileErrorCodeFromErrno(EIO, path);
-    }
-}
-
-// Writing never shortens the file: the record is laid over the current
-// contents. The result replaces the file in one rename, so a failure leaves
-// the previous character intact instead of half a record.
-int WriteStep(const QString &path, int fd, const QByteArray &record)
-{
-    QByteArray content;
-    if (const int err = ReadAll(fd, content))
-        return FileErrorCodeFromErrno(err, path);
-    if (content.size() < record.size())
-        content.resize(record.size());
-    std::memcpy(content.data(), record.constData(), record.size());
-
-    QSaveFile file(path);
-    // A folder the user may not create files in still lets a writable
-    // character be saved, written in place as the platform would.
-    file.setDirectWriteFallback(true);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveFileErrorCode(file, errno, path);
-    errno = 0;
-    if (file.write(content) != content.size()) {
-        const int err = errno;
-        file.cancelWriting();
-        return SaveFileErrorCode(file, err, path);
-    }
-    errno = 0;
-    if (!file.commit())
-        return SaveFileErrorCode(file, errno, path);
-    return 0;
-}
-
 int ReadStep(const QString &path, int fd, CharaRecord &rec)
 {
     QByteArray content;
@@ -206,12 +161,54 @@ QString NewCharacterFileName(int n)
     return QStringLiteral("KTC") + FileNumberText(n + 1) + QStringLiteral(".ktc");
 }
 
-void WriteRecordFile(const QString &path, const CharaRecord &rec)
+qsizetype MaxRecordBytes()
+{
+    static const qsizetype max = [] {
+        CharaRecord rec;
+        qsizetype texts = 0;
+        forEachField(rec, [&](const char *, const auto &field) {
+            ForEachScalar(field, [&](const auto &v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, QString>)
+                    ++texts;
+            });
+        });
+        return RecordToBytes(rec).size() + texts * MaxTextBytes;
+    }();
+    return max;
+}
+
+void WriteRecordFile(const QString &path, const CharaRecord &rec, FileId *written, bool newOnly)
 {
     const QByteArray record = RecordToBytes(rec);
     Descriptor d;
-    RunStep(path, [&] { return OpenStep(path, O_RDWR | O_CREAT, d); });
-    RunStep(path, [&] { return d.fd < 0 ? FileNotOpen : WriteStep(path, d.fd, record); });
+    // Opening never creates the file: a write that fails must not leave an
+    // empty character behind. A missing file in an existing folder is new.
+    bool isNew = false;
+    RunStep(path, [&]() -> int {
+        isNew = false;
+        const int code = OpenStep(path, O_RDWR | O_NOFOLLOW, d);
+        if (code == 53) {
+            isNew = true;
+            return 0;
+        }
+        if (code == 0 && newOnly) {
+            // The name was free when chosen; a file that took it meanwhile stays.
+            CloseStep(path, d);
+            return FileErrorCodeFromErrno(EEXIST, path);
+        }
+        return code;
+    });
+    RunStep(path, [&]() -> int {
+        if (d.fd < 0 && !isNew)
+            return FileNotOpen;
+        SafeWriteOptions o;
+        o.mustBeNew = isNew;
+        o.oldFd = d.fd;
+        o.inPlaceFallback = true;
+        if (const int err = SafeWriteFile(path, record, o, written))
+            return FileErrorCodeFromErrno(err, path);
+        return 0;
+    });
     // After a skipped open there is nothing to close; that passes silently.
     RunStep(path, [&] { return CloseStep(path, d); });
 }
@@ -229,14 +226,13 @@ void ReadRecordFile(const QString &path, CharaRecord &rec)
 // errno                                   code
 // ENOENT, parent folder exists            53 file not found
 // ENOENT, parent folder missing; ENOTDIR  76 path not found
-// EACCES, EPERM on a file without any
-//   write permission (a read-only file)   75 path or file access error
-// EACCES, EPERM otherwise                 70 permission denied
-// EROFS, EISDIR, ETXTBSY, ENAMETOOLONG,
-//   ELOOP                                 75 path or file access error
+// EACCES, EPERM (a read-only file or
+//   folder), EROFS                        70 permission denied
+// EISDIR, ETXTBSY, ENAMETOOLONG, ELOOP    75 path or file access error
+// EEXIST                                  58 file already exists
 // ENODEV, ENXIO                           68 device unavailable
 // EIO, ENOMEDIUM                          71 disk not ready
-// ENOSPC, EDQUOT                          61 disk full
+// ENOSPC, EDQUOT, EFBIG (size limit)      61 disk full
 // EMFILE, ENFILE                          67 too many files
 // anything else                           57 device I/O error
 int FileErrorCodeFromErrno(int err, const QString &path)
@@ -247,13 +243,11 @@ int FileErrorCodeFromErrno(int err, const QString &path)
     case ENOTDIR:
         return 76;
     case EACCES:
-    case EPERM: {
-        struct stat st {};
-        const bool readOnlyFile = ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISDIR(st.st_mode)
-                                  && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-        return readOnlyFile ? 75 : 70;
-    }
+    case EPERM:
     case EROFS:
+        return 70;
+    case EEXIST:
+        return 58;
     case EISDIR:
     case ETXTBSY:
     case ENAMETOOLONG:
@@ -268,6 +262,7 @@ int FileErrorCodeFromErrno(int err, const QString &path)
 #endif
         return 71;
     case ENOSPC:
+    case EFBIG:
 #ifdef EDQUOT
     case EDQUOT:
 #endif

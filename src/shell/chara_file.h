@@ -8,6 +8,7 @@
 #include <array>
 #include <type_traits>
 #include "shell/chara_record.h"
+#include "shell/safe_write.h"
 
 // Visits every scalar of one record field (the field itself, each element of
 // a std::array, or each element of an Array2 in storage order: first index
@@ -47,10 +48,17 @@ QString CharacterFileName(int k);
 // The name under which a character is first saved while n files are listed.
 QString NewCharacterFileName(int n);
 
+// The largest number of bytes a record can take (every text at its longest);
+// nothing past it is ever read from a character file.
+qsizetype MaxRecordBytes();
+
 // Writes rec at byte 0 of the file at path (created if missing). A longer
-// old file keeps its bytes after the record. Failures go through
-// FileErrorPrompt step by step (open, write, close).
-void WriteRecordFile(const QString &path, const CharaRecord &rec);
+// old file keeps its bytes after the record. The new contents are written
+// beside the file, checked and renamed into place, so a failure leaves the
+// old file (or no file) exactly as it was. Failures go through
+// FileErrorPrompt step by step (open, write, close). written receives the
+// identity of the file written; newOnly never replaces an existing file.
+void WriteRecordFile(const QString &path, const CharaRecord &rec, FileId *written = nullptr, bool newOnly = false);
 // Clears rec's texts, then reads the record at path into it (open, read,
 // close, each under FileErrorPrompt). A missing file is never created.
 void ReadRecordFile(const QString &path, CharaRecord &rec);

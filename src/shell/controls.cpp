@@ -1,5 +1,6 @@
 #include "shell/controls.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -55,6 +56,64 @@ void countRun()
 quint64 HandlerRuns()
 {
     return handlerRuns;
+}
+
+namespace {
+// A list, combo box or scroll bar changes with the wheel only once the user
+// has clicked or tabbed into it: a wheel passing over it on the way down the
+// window goes on to its parent, as it would past any other control. One
+// application-wide filter, installed by the first such control, does this
+// for every window.
+class WheelGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Wheel || !o->isWidgetType())
+            return false;
+        QWidget *ctl = nullptr;
+        for (auto *w = static_cast<QWidget *>(o); w; w = w->parentWidget()) {
+            if (qobject_cast<KCombo *>(w) || qobject_cast<KList *>(w) || qobject_cast<KScroll *>(w)) {
+                ctl = w;
+                break;
+            }
+            if (w->isWindow())
+                break;
+        }
+        if (!ctl || HasKeyboardFocus(ctl))
+            return false;
+        QWidget *parent = ctl->isWindow() ? nullptr : ctl->parentWidget();
+        if (parent) {
+            const auto *we = static_cast<QWheelEvent *>(e);
+            QWheelEvent passed(parent->mapFromGlobal(we->globalPosition()), we->globalPosition(), we->pixelDelta(),
+                               we->angleDelta(), we->buttons(), we->modifiers(), we->phase(), we->inverted(), we->source());
+            // The application passes it further up while no one takes it.
+            QCoreApplication::sendEvent(parent, &passed);
+        }
+        // Handled here either way, so it is not passed up a second time from inside the control.
+        e->accept();
+        return true;
+    }
+};
+
+void installWheelGuard(QWidget *ctl)
+{
+    // Clicking or tabbing gives the focus; the wheel alone never does.
+    ctl->setFocusPolicy(Qt::StrongFocus);
+    static bool installed = false;
+    if (!installed && qApp) {
+        qApp->installEventFilter(new WheelGuard(qApp));
+        installed = true;
+    }
+}
+}
+
+bool HasKeyboardFocus(const QWidget *ctl)
+{
+    const QWidget *f = QApplication::focusWidget();
+    return f && (f == ctl || ctl->isAncestorOf(f));
 }
 
 // ---------------------------------------------------------------- KLabel
@@ -208,6 +267,7 @@ KCombo::KCombo(const QString &name, QWidget *parent, bool editable)
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(21);
+    installWheelGuard(this);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (m_typedIndexLock)
             return;
@@ -303,6 +363,7 @@ KList::KList(const QString &name, QWidget *parent)
     setObjectName(name);
     connect(this, &KList::Click, this, countRun);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    installWheelGuard(this);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!m_quiet)
             Q_EMIT Click();
@@ -463,6 +524,7 @@ KScroll::KScroll(const QString &name, QWidget *parent)
     connect(this, &KScroll::Change, this, countRun);
     setRange(0, 0);
     setPageStep(1);
+    installWheelGuard(this);
     connect(this, &QScrollBar::valueChanged, this, [this](int) { Q_EMIT Change(); });
 }
 

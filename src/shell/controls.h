@@ -28,6 +28,9 @@ QString ArrayName(const QString &name, int index);
 // emission of these controls and every button click counts one, so that the
 // chain of handling one user action starts can be measured and bounded.
 quint64 HandlerRuns();
+// The keyboard focus is on ctl or inside it (an editable combo's text). A
+// combo box, list box or scroll bar takes the wheel only then.
+bool HasKeyboardFocus(const QWidget *ctl);
 
 class KLabel : public QLabel {
     Q_OBJECT

@@ -2,6 +2,9 @@
 
 #include "shell/ui_seam.h"
 
+#include <QPair>
+#include <QSet>
+
 namespace {
 
 const QChar LineBreak(13);
@@ -44,12 +47,44 @@ PromptText FileErrorPromptText(const QString &path, int code)
     }
 }
 
+namespace {
+QSet<QPair<QString, int>> *&SkippedInScope()
+{
+    static QSet<QPair<QString, int>> *skipped = nullptr;
+    return skipped;
+}
+}
+
+PromptOncePerFile::PromptOncePerFile()
+{
+    if (!SkippedInScope()) {
+        SkippedInScope() = new QSet<QPair<QString, int>>;
+        m_outer = true;
+    }
+}
+
+PromptOncePerFile::~PromptOncePerFile()
+{
+    if (m_outer) {
+        delete SkippedInScope();
+        SkippedInScope() = nullptr;
+    }
+}
+
 bool FileErrorPrompt(const QString &path, int code)
 {
+    QSet<QPair<QString, int>> *skipped = SkippedInScope();
+    if (skipped && skipped->contains({path, code}))
+        return true; // the user has let this failure go once already
+    if (skipped)
+        skipped->insert({path, code}); // removed again below if retried
     const PromptText t = FileErrorPromptText(path, code);
     const bool yes = ShowMessage(t.title, t.text, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::Yes;
-    if (IsKnownCode(code))
+    if (IsKnownCode(code)) {
+        if (yes && skipped)
+            skipped->remove({path, code});
         return !yes; // はい tries the step again, いいえ skips it
+    }
     if (yes)
         return true; // carry on with the next step
     EndProgram();

@@ -18,3 +18,17 @@ PromptText FileErrorPromptText(const QString &path, int code);
 // failed step, true goes on with the following step. For an unexpected code
 // the answer いいえ ends the program and the call does not return.
 bool FileErrorPrompt(const QString &path, int code);
+
+// While one of these lives (one list pass with its nested passes, one
+// command), a failure the user has skipped is not asked about again for
+// the same file: one file gives at most one prompt per failure and step.
+class PromptOncePerFile {
+public:
+    PromptOncePerFile();
+    ~PromptOncePerFile();
+    PromptOncePerFile(const PromptOncePerFile &) = delete;
+    PromptOncePerFile &operator=(const PromptOncePerFile &) = delete;
+
+private:
+    bool m_outer = false;
+};

@@ -3,6 +3,7 @@
 #include "shell/chara_file.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,12 +17,14 @@ Descriptor::~Descriptor()
 
 int OpenStep(const QString &path, int flags, Descriptor &d)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0666);
+    // Never blocks: a FIFO or a device is opened only to be turned away.
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0)
         return FileErrorCodeFromErrno(errno, path);
-    // Reading opens a folder without complaint; it is still no character file.
+    // Reading opens a folder, a FIFO or a device without complaint; none of
+    // them is a character file.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return FileErrorCodeFromErrno(EISDIR, path);
     }
@@ -43,10 +46,12 @@ int CloseStep(const QString &path, Descriptor &d)
 int ReadAll(int fd, QByteArray &out)
 {
     out.clear();
+    // Nothing past the largest record is ever read or held.
+    const qsizetype limit = MaxRecordBytes();
     char buffer[65536];
     off_t pos = 0;
-    for (;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, pos);
+    while (pos < limit) {
+        const ssize_t n = ::pread(fd, buffer, size_t(std::min<qsizetype>(sizeof buffer, limit - pos)), pos);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -57,4 +62,5 @@ int ReadAll(int fd, QByteArray &out)
         out.append(buffer, n);
         pos += n;
     }
+    return 0;
 }

@@ -31,13 +31,15 @@ void RunStep(const QString &path, Step step)
     }
 }
 
-// Opens path with flags (O_CLOEXEC added; a created file gets mode 0666 less
-// the umask) into d; 0 or a file error code. A folder is refused.
+// Opens path with flags (O_CLOEXEC and O_NONBLOCK added; a created file gets
+// mode 0666 less the umask) into d; 0 or a file error code. Anything but a
+// regular file (a folder, FIFO, device, socket) is refused.
 int OpenStep(const QString &path, int flags, Descriptor &d);
 
 // Closes d's descriptor; 0 or a file error code. The descriptor is released
 // even when close() reports a failure, so a repeated close step passes.
 int CloseStep(const QString &path, Descriptor &d);
 
-// Reads the whole file through fd from its start; 0 or an errno value.
+// Reads the file through fd from its start, at most MaxRecordBytes() (the
+// rest is never read); 0 or an errno value.
 int ReadAll(int fd, QByteArray &out);

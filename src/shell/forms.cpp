@@ -1,5 +1,6 @@
 #include "shell/forms.h"
 
+#include "shell/click_hints.h"
 #include "shell/controls.h"
 #include "shell/mdi_form_kt.h"
 
@@ -70,6 +71,7 @@ void AttachChildForm(ChildForm *f)
 {
     mdiFormKT()->area()->addSubWindow(f);
     f->hide();
+    ApplyClickHints(f);
 }
 
 MDIFormKT *mdiFormKT()

@@ -2,8 +2,10 @@
 
 #include "shell/app.h"
 #include "shell/controls.h"
+#include "shell/edit_history.h"
 #include "shell/forms.h"
 #include "shell/globals.h"
+#include "shell/refusal.h"
 #include "shell/ui_seam.h"
 
 #include "abilities/form_ability.h"
@@ -31,9 +33,9 @@ QAction *MakeMenuItem(QMenu *menu, const QString &name, const QString &caption, 
 
 QAction *MakeSeparator(QMenu *menu, const QString &name)
 {
+    // A plain separator: a text on it would be drawn beside the line.
     QAction *a = menu->addSeparator();
     a->setObjectName(name);
-    a->setText(QStringLiteral("-"));
     return a;
 }
 
@@ -61,6 +63,8 @@ MDIFormKT::MDIFormKT()
             f->Form_Activate();
     });
     createMenus();
+    // Beside the specified window: why the last input was refused.
+    AttachRefusalBar(this, true);
     resize(Tw(15360), Tw(11520));
 }
 
@@ -107,6 +111,9 @@ void MDIFormKT::createMenus()
                 [this] { MenuCopyright_Click(); });
     OnMenuClick(MakeMenuItem(m_infoMenu, QStringLiteral("MenuVersion"), QStringLiteral("バージョン情報(&V)")),
                 [this] { MenuVersion_Click(); });
+
+    // Beside the specified menus: undo, redo and the last session's work.
+    CreateEditMenu(menuBar());
 }
 
 QString MDIFormKT::activeChildName() const

@@ -1,5 +1,7 @@
 #include "shell/ui_seam.h"
 
+#include "shell/refusal.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -69,8 +71,29 @@ void Beep()
         QApplication::beep();
 }
 
+void Beep(const QString &reason)
+{
+    RefusalNotice::instance()->show(reason);
+    Beep();
+}
+
+namespace {
+std::function<void()> &endWork()
+{
+    static std::function<void()> work;
+    return work;
+}
+}
+
+void SetEndWork(std::function<void()> work)
+{
+    endWork() = std::move(work);
+}
+
 void EndProgram()
 {
+    if (endWork())
+        endWork()();
     if (uiHooks().end)
         uiHooks().end();
     // Ending means ending now: no event loop turn, no question, nothing saved.

@@ -22,5 +22,10 @@ UiHooks &uiHooks();
 // program writes them; the desktop box shows them as line breaks.
 MsgAnswer ShowMessage(const QString &title, const QString &text, MsgButtons buttons, MsgIcon icon);
 void Beep();
+// Work that must be done before the program ends (keeping the work in
+// progress); EndProgram runs it first.
+void SetEndWork(std::function<void()> work);
+// A refused input: the beep, and the reason shown where the user can read it.
+void Beep(const QString &reason);
 // Ends the program at once: nothing is saved and no window asks anything.
 [[noreturn]] void EndProgram();

@@ -9,6 +9,8 @@
 #include "shell/controls.h"
 #include "shell/mdi_form_kt.h"
 #include "shell/numtext.h"
+#include "shell/refusal.h"
+#include "shell/refusal_reasons.h"
 #include "shell/ui_seam.h"
 #include "skills/skill_rules.h"
 
@@ -146,6 +148,18 @@ FormExp::FormExp()
     connect(CommandDelete, &KButton::clicked, this, &FormExp::CommandDelete_Click);
     connect(CommandReset, &KButton::clicked, this, &FormExp::CommandReset_Click);
     connect(TimerReset, &KTimer::Timer, this, &FormExp::TimerReset_Timer);
+    // The bar stops at the highest level the held experience buys, without a
+    // beep; a push past that end still says why nothing moved.
+    connect(HScrollLv, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        const bool up = action == QAbstractSlider::SliderSingleStepAdd || action == QAbstractSlider::SliderPageStepAdd
+                        || action == QAbstractSlider::SliderToMaximum;
+        const int s = ComboSkill->listIndex();
+        if (!up || SkillType != 0 || TotalExpMode != 0 || s < 0 || HScrollLv->value() < HScrollLv->maximum()
+            || HScrollLv->maximum() >= MaxAffordableLevel)
+            return;
+        ShowRefusalReason(IsRaceRestricted(Chara.Race, s) ? RefusalReason::RaceRestricted
+                                                            : RefusalReason::NotEnoughExperience);
+    });
 }
 
 void FormExp::Form_Load()
@@ -280,7 +294,7 @@ void FormExp::generalSkillSteps(const QString &name)
         return;
 
     if (slot < 0) {
-        Beep();
+        Beep(RefusalReason::NoGeneralSlot);
         setLevelBar(0, 0, 0);
     } else {
         setLevelBar(0, MaxGeneralBarLevel, Chara.GeneralSkillLevel[slot]);
@@ -303,7 +317,7 @@ void FormExp::generalScrollSteps(int value)
     if (!r.accepted) {
         // The refused level never reaches the bar's range: only the old level
         // comes back (running these steps again when the bar moves).
-        Beep();
+        Beep(RefusalReason::GeneralPointsShort);
         HScrollLv->setValueFromCode(r.oldLevel);
         // When the bar did not move (the level already shown is over the
         // points) nothing else shows the general figures.
@@ -426,7 +440,7 @@ void FormExp::TextExp_KeyPress(int keyAscii)
         long long total = 0;
         if (!RoundToRange(typed + double(Chara.ExpSpent), std::numeric_limits<Long>::min(),
                           std::numeric_limits<Long>::max(), total)) {
-            Beep();
+            Beep(RefusalReason::ExperienceRange);
             TextExp->setText(NumText(heldExperience(Chara)));
             return;
         }
@@ -438,7 +452,7 @@ void FormExp::TextExp_KeyPress(int keyAscii)
     long long points = 0;
     if (!RoundToRange(typed, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(),
                       points)) {
-        Beep();
+        Beep(RefusalReason::GeneralPointsRange);
         TextExp->setText(NumText(int(Chara.GeneralSkillPoints)));
         return;
     }

@@ -5,8 +5,11 @@
 
 #include "script_driver.h"
 #include "shell/app.h"
+#include "shell/chara_file.h"
 #include "shell/controls.h"
+#include "shell/globals.h"
 #include "shell/forms.h"
+#include "shell/mdi_form_kt.h"
 #include "shell/random.h"
 #include "shell/ui_seam.h"
 
@@ -114,6 +117,9 @@ private:
     QString actionFor(const Candidate &c);
     void perform(const QString &line);
     void connectMenus();
+    void undoCheck();
+    // Clicks a main-window menu item while it is enabled; the clicks made.
+    int clickWhileEnabled(const QString &item);
     quint64 runs() const { return HandlerRuns() + m_menuRuns; }
     void logLine(const QString &l);
     [[noreturn]] void fail(const QString &key, const QString &why, const QString &expectLine = QString());
@@ -133,7 +139,60 @@ private:
     QList<Box> m_boxes;
     quint64 m_menuRuns = 0;
     quint64 m_actionStart = 0;
+    QByteArray m_first; // the record as the start-up left it
 };
+
+int Agent::clickWhileEnabled(const QString &item)
+{
+    QObject *a = nullptr;
+    for (QAction *act : mdiFormKT()->findChildren<QAction *>())
+        if (act->objectName() == item)
+            a = act;
+    int n = 0;
+    // The history holds at most a thousand steps.
+    while (a && static_cast<QAction *>(a)->isEnabled() && n < 2000) {
+        const QString line = QStringLiteral("click MDIFormKT.") + item;
+        logLine(line);
+        perform(line);
+        ++n;
+    }
+    return n;
+}
+
+// The record fields in which two records differ, for the failure message.
+QString differingFields(const QByteArray &x, const QByteArray &y)
+{
+    CharaRecord a, b;
+    RecordFromBytes(x, a);
+    RecordFromBytes(y, b);
+    QStringList names;
+    forEachField(a, [&](const char *n, const auto &fa) {
+        using F = std::remove_cvref_t<decltype(fa)>;
+        const auto &fb = *reinterpret_cast<const F *>(reinterpret_cast<const char *>(&b)
+                                                      + (reinterpret_cast<const char *>(&fa) - reinterpret_cast<const char *>(&a)));
+        if (!(fa == fb))
+            names << QString::fromLatin1(n);
+    });
+    return names.join(QLatin1Char(' '));
+}
+
+void Agent::undoCheck()
+{
+    clickWhileEnabled(QStringLiteral("MenuRedo"));
+    const QByteArray last = RecordToBytes(Chara);
+    const int undone = clickWhileEnabled(QStringLiteral("MenuUndo"));
+    if (RecordToBytes(Chara) != m_first)
+        fail(QStringLiteral("undo"), QStringLiteral("after undoing all %1 step(s) the record is not the start-up's (%2)")
+                                         .arg(undone)
+                                         .arg(differingFields(RecordToBytes(Chara), m_first)));
+    const int redone = clickWhileEnabled(QStringLiteral("MenuRedo"));
+    if (RecordToBytes(Chara) != last)
+        fail(QStringLiteral("redo"), QStringLiteral("after redoing all %1 step(s) the record is not the last one (%2)")
+                                         .arg(redone)
+                                         .arg(differingFields(RecordToBytes(Chara), last)));
+    if (undone != redone)
+        fail(QStringLiteral("redo"), QStringLiteral("%1 step(s) undone but %2 redone").arg(undone).arg(redone));
+}
 
 void Agent::logLine(const QString &l)
 {
@@ -201,7 +260,11 @@ QString Agent::actionFor(const Candidate &c)
         switch (pick(4)) {
         case 0:
         case 1: return QStringLiteral("activate ") + t;
-        case 2: return QStringLiteral("close ") + t;
+        case 2:
+            // The close box of the main window ends the program: not in a run that ends with the undo check.
+            if (m_o.undoCheck && t == QLatin1String("MDIFormKT"))
+                return QStringLiteral("activate ") + t;
+            return QStringLiteral("close ") + t;
         default: {
             static const char *states[] = {"normal", "minimized", "maximized"};
             return QStringLiteral("state %1 %2").arg(t, QLatin1String(states[pick(3)]));
@@ -357,8 +420,13 @@ int Agent::run()
     ScriptDriver driver;
     m_driver = &driver;
     if (!replay) {
-        driver.answerUnqueued = [this](bool yesNo, const QString &, const QString &) {
-            const QString a = !yesNo ? QStringLiteral("ok") : chance(m_o.yesPercent) ? QStringLiteral("yes") : QStringLiteral("no");
+        driver.answerUnqueued = [this](bool yesNo, const QString &title, const QString &) {
+            QString a = !yesNo ? QStringLiteral("ok") : chance(m_o.yesPercent) ? QStringLiteral("yes") : QStringLiteral("no");
+            // A run that ends the undo check keeps the program running to its end.
+            if (m_o.undoCheck && title == QStringLiteral("修正不能のエラー"))
+                a = QStringLiteral("yes");
+            if (m_o.undoCheck && title == QStringLiteral("終了の確認"))
+                a = QStringLiteral("no");
             logLine(QStringLiteral("#answered ") + a);
             return a;
         };
@@ -393,6 +461,7 @@ int Agent::run()
 
     StartProgram();
     driver.run({}); // start-up's pending timers
+    m_first = RecordToBytes(Chara);
     CharacterTracker tracker(QDir(m_o.appDir).filePath(QStringLiteral("Characters")));
     m_tracker = &tracker;
     const QString unreadable = tracker.take();
@@ -412,6 +481,8 @@ int Agent::run()
             logLine(line);
             perform(line);
         }
+        if (m_o.undoCheck)
+            undoCheck();
         finish(ScriptDriver::Ok);
     }
     for (int i = 0; i < m_o.actions; ++i) {
@@ -421,6 +492,8 @@ int Agent::run()
         logLine(line);
         perform(line);
     }
+    if (m_o.undoCheck)
+        undoCheck();
     finish(ScriptDriver::Ok);
 }
 

@@ -2,7 +2,7 @@
 //
 //   ktcmt-random-user [--seed N | --seeds A-B] [--actions K] [--keep DIR]
 //                     [--shrink-seconds S] [--max-handlers N] [--yes-percent P]
-//                     [--driver PATH]
+//                     [--driver PATH] [--undo-check]
 //
 // Every seed starts in a fresh program folder with a few characters and
 // pictures and acts K times at random on whatever the windows show; the
@@ -12,6 +12,8 @@
 // ktcmt-script --app-dir FOLDER --seed N SCRIPT. --max-handlers lowers the
 // bound on the handler runs of one action (200) to explore the longest chains;
 // --yes-percent (50) sets how often はい is answered: lower, runs end less often.
+// --undo-check ends every run that is not ended by the program with undo all
+// (the record must be byte for byte the start-up's) and redo all (the last).
 #include "random_user.h"
 
 #include "abilities/ability_rules.h"
@@ -40,6 +42,8 @@ namespace {
 // The children's bound on the handler runs of one action.
 QString maxHandlersArg = QString::number(MaxHandlerRunsPerAction);
 QString yesPercentArg = QStringLiteral("50");
+// Children end with the undo-all and redo-all check (--undo-check).
+QStringList undoCheckArgs;
 
 void say(const QString &s)
 {
@@ -307,9 +311,10 @@ struct Shrinker {
         const QString script = work + QStringLiteral("/try.kts");
         writeText(script, scriptOf(units, seed));
         const QString log = work + QStringLiteral("/try.log");
-        const RunResult r = runChild({QStringLiteral("--replay"), script, QStringLiteral("--app-dir"), folder,
+        const RunResult r = runChild(QStringList{QStringLiteral("--replay"), script, QStringLiteral("--app-dir"), folder,
                                       QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--log"), log,
-                                      QStringLiteral("--max-handlers"), maxHandlersArg, QStringLiteral("--yes-percent"), yesPercentArg},
+                                      QStringLiteral("--max-handlers"), maxHandlersArg, QStringLiteral("--yes-percent"), yesPercentArg}
+                                         + undoCheckArgs,
                                      log);
         return r.failed && r.key == key;
     }
@@ -372,10 +377,11 @@ SeedReport runSeed(quint64 seed, int actions, const QString &root, int shrinkSec
         start = base + QStringLiteral("/start-%1").arg(run);
         copyTree(work, start);
         const QString log = base + QStringLiteral("/run-%1.log").arg(run);
-        RunResult r = runChild({QStringLiteral("--child"), QStringLiteral("--app-dir"), work, QStringLiteral("--seed"),
+        RunResult r = runChild(QStringList{QStringLiteral("--child"), QStringLiteral("--app-dir"), work, QStringLiteral("--seed"),
                                 QString::number(seed), QStringLiteral("--action-seed"), QString::number(mix(seed, quint64(run))),
                                 QStringLiteral("--actions"), QString::number(remaining), QStringLiteral("--log"), log,
-                                QStringLiteral("--max-handlers"), maxHandlersArg, QStringLiteral("--yes-percent"), yesPercentArg},
+                                QStringLiteral("--max-handlers"), maxHandlersArg, QStringLiteral("--yes-percent"), yesPercentArg}
+                                   + undoCheckArgs,
                                log);
         ++rep.runs;
         rep.actions += int(r.units.size());
@@ -426,7 +432,7 @@ SeedReport runSeed(quint64 seed, int actions, const QString &root, int shrinkSec
     QFile f(script);
     if (f.open(QIODevice::ReadOnly))
         say(QString::fromUtf8(f.readAll()).trimmed());
-    say(QStringLiteral("reproduce: cp -r %1 /tmp/ktcmt-repro && ktcmt-script --app-dir /tmp/ktcmt-repro --seed %2 %3")
+    say(QStringLiteral("reproduce: cp -r %1 /tmp/ktcmt-repro && XDG_DATA_HOME=/tmp/ktcmt-repro/UserData ktcmt-script --app-dir /tmp/ktcmt-repro --seed %2 %3")
             .arg(fixture).arg(seed).arg(script));
     say(QStringLiteral("with the checks: %1 --replay %2 --app-dir <copy of %3> --seed %4 --log /tmp/replay.log")
             .arg(self(), script, fixture).arg(seed));
@@ -436,6 +442,9 @@ SeedReport runSeed(quint64 seed, int actions, const QString &root, int shrinkSec
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
         p.setStandardErrorFile(QProcess::nullDevice());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), folder + QStringLiteral("/UserData"));
+        p.setProcessEnvironment(env);
         p.start(driverPath, {QStringLiteral("--app-dir"), folder, QStringLiteral("--seed"), QString::number(seed), script});
         p.waitForFinished(-1);
         say(QStringLiteral("ktcmt-script on that script: %1")
@@ -447,7 +456,7 @@ SeedReport runSeed(quint64 seed, int actions, const QString &root, int shrinkSec
 int usage(const char *why)
 {
     std::fprintf(stderr, "%s\nusage: ktcmt-random-user [--seed N | --seeds A-B] [--actions K] [--keep DIR] "
-                         "[--shrink-seconds S] [--max-handlers N] [--yes-percent P] [--driver PATH]\n", why);
+                         "[--shrink-seconds S] [--max-handlers N] [--yes-percent P] [--driver PATH] [--undo-check]\n", why);
     return 2;
 }
 
@@ -474,8 +483,12 @@ int main(int argc, char *argv[])
                 return;
             std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
         });
+        // The user's data folder (the recovery file) lives in the run's
+        // folder, so that every run and its replay start from the same one.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(option(QStringLiteral("--app-dir"))).absoluteFilePath(QStringLiteral("UserData"))));
         QApplication app(argc, argv);
         AgentOptions o;
+        o.undoCheck = args.contains(QStringLiteral("--undo-check"));
         o.appDir = option(QStringLiteral("--app-dir"));
         o.seed = option(QStringLiteral("--seed"), QStringLiteral("1")).toULongLong();
         o.actionSeed = option(QStringLiteral("--action-seed"), QStringLiteral("1")).toULongLong();
@@ -508,6 +521,8 @@ int main(int argc, char *argv[])
         return usage("--actions takes a positive number");
     maxHandlersArg = option(QStringLiteral("--max-handlers"), maxHandlersArg);
     yesPercentArg = option(QStringLiteral("--yes-percent"), yesPercentArg);
+    if (args.contains(QStringLiteral("--undo-check")))
+        undoCheckArgs << QStringLiteral("--undo-check");
     const int shrinkSeconds = option(QStringLiteral("--shrink-seconds"), QStringLiteral("120")).toInt();
     QString driverPath = option(QStringLiteral("--driver"));
     // Beside this program, or at the top of the build tree.

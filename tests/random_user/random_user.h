@@ -29,6 +29,9 @@ struct AgentOptions {
     int yesPercent = 50; // how often a yes/no box is answered はい
     QString logPath;
     QString replayPath; // replay this script with the checks instead of acting at random
+    // After the actions: redo every step, undo every step back to the
+    // start-up's record, redo every step again, the windows checked at each.
+    bool undoCheck = false;
 };
 
 // Runs one program run in this process (a QApplication exists); returns the

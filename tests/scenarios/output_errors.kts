@@ -5,15 +5,15 @@ click MDIFormKT.MenuCharaSheetText
 save /nonexistent-ktcmt/sheet.txt 1
 answer ok
 click FormTextSheet.MenuOutputText
-expect App.msgbox "保存エラー|ファイル(/nonexistent-ktcmt/sheet.txt)を保存できませんでした。\rNo such file or directory|ok|exclamation"
+expect App.msgbox "保存エラー|ファイル(/nonexistent-ktcmt/sheet.txt)を保存できませんでした。\r保存先のフォルダーが見つかりません。|ok|exclamation"
 save /nonexistent-ktcmt/sheet.html
 answer ok
 click FormTextSheet.MenuOutputHtml
-expect App.msgbox "保存エラー|ファイル(/nonexistent-ktcmt/sheet.html)を保存できませんでした。\rNo such file or directory|ok|exclamation"
+expect App.msgbox "保存エラー|ファイル(/nonexistent-ktcmt/sheet.html)を保存できませんでした。\r保存先のフォルダーが見つかりません。|ok|exclamation"
 save /nonexistent-ktcmt/sheet.pdf
 answer ok
 click FormTextSheet.MenuOutputPdf
-expect App.msgbox "保存エラー|ファイル(/nonexistent-ktcmt/sheet.pdf)を保存できませんでした。\rNo such file or directory|ok|exclamation"
+expect App.msgbox "保存エラー|ファイル(/nonexistent-ktcmt/sheet.pdf)を保存できませんでした。\r保存先のフォルダーが見つかりません。|ok|exclamation"
 printer /nonexistent-ktcmt/printed.pdf
 answer ok
 click FormTextSheet.MenuOutputPrint
@@ -22,7 +22,7 @@ expect App.msgbox "印刷エラー|印刷できませんでした。\r/nonexiste
 save /tmp 0
 answer ok
 click FormTextSheet.MenuOutputText
-expect App.msgbox "保存エラー|ファイル(/tmp)を保存できませんでした。\rFilename refers to a directory|ok|exclamation"
+expect App.msgbox "保存エラー|ファイル(/tmp)を保存できませんでした。\rファイルではなくディレクトリを参照しています|ok|exclamation"
 # Cancelled: no file, no message, the clipboard untouched.
 click FormTextSheet.MenuOutputCopy
 save cancel

@@ -689,7 +689,7 @@ private Q_SLOTS:
         r.Name = QStringLiteral("新");
         answers = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Yes}; // retry, skip, continue
         WriteRecordFile(path, r);
-        QCOMPARE(boxes, Boxes(path, {75, 75, 52}));
+        QCOMPARE(boxes, Boxes(path, {70, 70, 52}));
         QCOMPARE(FileBytes(path), Bytes(466, '\0'));
         boxes.clear();
         CharaRecord back;
@@ -724,8 +724,9 @@ private Q_SLOTS:
         QTest::newRow("ENOTDIR") << ENOTDIR << "Plain/KTC01-01.ktc" << 76;
         QTest::newRow("EACCES") << EACCES << "Writable" << 70;
         QTest::newRow("EPERM") << EPERM << "KTC01-01.ktc" << 70;
-        QTest::newRow("EACCES on a read-only file") << EACCES << "ReadOnly" << 75;
-        QTest::newRow("EROFS") << EROFS << "KTC01-01.ktc" << 75;
+        QTest::newRow("EACCES on a read-only file") << EACCES << "ReadOnly" << 70;
+        QTest::newRow("EROFS") << EROFS << "KTC01-01.ktc" << 70;
+        QTest::newRow("EFBIG: file-size limit") << EFBIG << "KTC01-01.ktc" << 61;
         QTest::newRow("EISDIR") << EISDIR << "KTC01-01.ktc" << 75;
         QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "KTC01-01.ktc" << 75;
         QTest::newRow("ELOOP") << ELOOP << "KTC01-01.ktc" << 75;

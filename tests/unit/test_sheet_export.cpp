@@ -24,6 +24,7 @@
 #include "sheet/output_menu.h"
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_text.h"
+#include "sheet/sheet_typeset.h"
 
 Q_DECLARE_METATYPE(CharaRecord)
 
@@ -509,7 +510,8 @@ void TestSheetExport::menuSavesHtmlAndPdf()
     };
     path = m_tmp->filePath(QStringLiteral("s.html"));
     Item(w, QStringLiteral("MenuOutputHtml"))->trigger();
-    QCOMPARE(ReadAll(path), SheetHtml(CharaWork, SheetText(CharaWork, SheetMode, CrLfMode), QString()));
+    // The typeset sheet; the fixed-pitch page stays for ktcmt-export --layout text.
+    QCOMPARE(ReadAll(path), TypesetSheetHtml(CharaWork, QString()));
     path = m_tmp->filePath(QStringLiteral("s.pdf"));
     Item(w, QStringLiteral("MenuOutputPdf"))->trigger();
     const QByteArray pdf = ReadAll(path);
