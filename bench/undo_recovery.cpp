@@ -45,16 +45,37 @@ QAction *item(const char *name)
     return nullptr;
 }
 
-// One user action: a new age category and the refreshes it asks for.
-void act(int i, bool history)
+// One user action: a new age category and the refreshes it asks for. Kept
+// out of line so that callgrind counts each kind on its own:
+//   valgrind --tool=callgrind --callgrind-out-file=cg.out bench-undo-recovery 200
+//   callgrind_annotate --inclusive=yes cg.out | grep -E 'actionWith|historyStep'
+[[gnu::noinline]] void actionWithoutHistory(int i)
+{
+    formAbility()->ComboAge->userSelect(1 + i % 10);
+    KTimer::drainPending();
+}
+
+[[gnu::noinline]] void actionWithHistory(int i)
 {
     FormAbility *f = formAbility();
-    if (history)
-        NoteUserAction(f->ComboAge);
+    NoteUserAction(f->ComboAge);
     f->ComboAge->userSelect(1 + i % 10);
     KTimer::drainPending();
-    if (history)
-        SettleEditHistory();
+    SettleEditHistory();
+}
+
+void act(int i, bool history)
+{
+    history ? actionWithHistory(i) : actionWithoutHistory(i);
+}
+
+// One undo or redo step: the menu item, the load path, every refresh.
+[[gnu::noinline]] void historyStep(QAction *item)
+{
+    item->trigger();
+    KTimer::drainPending();
+    SettleEditHistory();
+    KTimer::drainPending();
 }
 } // namespace
 
@@ -98,16 +119,12 @@ int main(int argc, char *argv[])
     QAction *redoItem = item("MenuRedo");
     for (int i = 0; i < 200 && undoItem->isEnabled(); ++i) {
         t.start();
-        undoItem->trigger();
-        KTimer::drainPending();
-        SettleEditHistory();
+        historyStep(undoItem);
         undo.push_back(t.nsecsElapsed());
     }
     for (int i = 0; i < 200 && redoItem->isEnabled(); ++i) {
         t.start();
-        redoItem->trigger();
-        KTimer::drainPending();
-        SettleEditHistory();
+        historyStep(redoItem);
         redo.push_back(t.nsecsElapsed());
     }
     std::printf("one undo step (the record made current through the load path): median %.1f us over %zu\n", median(undo),

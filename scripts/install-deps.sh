@@ -12,6 +12,8 @@ packages+=(libquazip1-qt6-dev)
 # the file type database and xdg-mime with its shared-mime-info lookup.
 packages+=(dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils lintian
            xdg-utils shared-mime-info libfile-mimeinfo-perl)
+# The accessibility check: the program on the AT-SPI bus under a virtual X server.
+packages+=(at-spi2-core python3-pyatspi dbus xvfb xauth)
 fuzz="${KTCMT_FUZZ:-OFF}"
 for arg in "$@"; do
   case "$arg" in

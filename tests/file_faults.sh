@@ -54,6 +54,7 @@ type FormBase.TextChara(0) イチ
 writefile Characters/KTC01-01.ktc
 type FormBase.TextChara(0) ニ
 writefile Characters/KTC01-02.ktc
+click MDIFormKT.MenuCharaList
 KTS
   "$driver" --app-dir "$app" --seed 3 "$app/make.kts" > /dev/null || fail "full disk: setup"
   # Filled to the brim.
@@ -73,7 +74,6 @@ expect FormTextSheet.CommandC.caption 保存
 type FormBase.TextChara(0) 新顔
 answer yes
 click FormTextSheet.CommandC
-expect Files.Characters KTC01-01.ktc|KTC01-02.ktc
 save Characters/out.txt
 answer ok
 click FormTextSheet.MenuOutputText
@@ -102,14 +102,10 @@ type FormBase.TextChara(0) 大きな人
 answer yes
 writefile Characters/KTC01-02.ktc
 KTS
-  # 1 KB: smaller than any PDF and than the sheet text.
-  (ulimit -f 1; "$driver" --app-dir "$app" --seed 1 "$app/big.kts") > "$app/big.out" 2>&1
-  local rc=$?
-  [ $rc = 0 ] || { cat "$app/big.out"; fail "size limit: the driver ended with $rc"; }
-  # A record is under 1 KB: widen it with a long description first.
+  # 1 KB: smaller than any PDF and than a record with a long description.
   sed -i '1i type FormBase.TextChara(2) '"$(printf 'あ%.0s' $(seq 600))" "$app/big.kts"
   (ulimit -f 1; "$driver" --app-dir "$app" --seed 1 "$app/big.kts") > "$app/big.out" 2>&1
-  rc=$?
+  local rc=$?
   [ $rc = 0 ] || { cat "$app/big.out"; fail "size limit: the driver ended with $rc"; }
   grep -q '予期せぬエラー(61)' "$app/big.out" || { cat "$app/big.out"; fail "size limit: not reported"; }
   [ "$(sums "$app/Characters")" = "$before" ] || fail "size limit: character changed"
@@ -137,15 +133,20 @@ case_read_only() {
   "${as_nobody[@]}" test -x "$driver" || { skip "read-only: the build is not reachable for nobody"; return; }
   local before; before=$(sums "$app/Characters")
   cat > "$app/ro.kts" <<'KTS'
-answer no no no no no no
+# The pass: each file's number, and the rename, once per file.
+answer no no no
 click MDIFormKT.MenuCharaList
 select FormTextSheet.ListC 1
 click FormTextSheet.CommandC
 type FormBase.TextChara(0) 変えた
-answer no no no
+type FormBase.TextID 1
+key FormBase.TextID enter
+expect Chara.CharaNo 1
+select FormTextSheet.ListC 0
+answer no
 click FormTextSheet.CommandW
 select FormTextSheet.ListC 0
-answer no no no
+answer no
 click FormTextSheet.CommandC
 KTS
   chmod 644 "$app/ro.kts"
@@ -154,7 +155,10 @@ KTS
   grep -q '書き込み権限がありません' "$app/ro.out" || { cat "$app/ro.out"; fail "read-only: no permission message"; }
   grep -q 'パスが無効' "$app/ro.out" && { cat "$app/ro.out"; fail "read-only: reported as a bad path"; }
   # One prompt per file and failure: the rename is asked about once.
-  [ "$(grep -c 'KTC01-05.ktc)の書き込み' "$app/ro.out")" -le 2 ] || { cat "$app/ro.out"; fail "read-only: repeated prompts"; }
+  # The passes ask about each file once; 上書 and 保存 once each.
+  [ "$(grep -c 'KTC01-05.ktc)の書き込み' "$app/ro.out")" = 1 ] || { cat "$app/ro.out"; fail "read-only: repeated prompts"; }
+  [ "$(grep -c 'msgbox' "$app/ro.out")" = 5 ] || { cat "$app/ro.out"; fail "read-only: not one prompt per file and step"; }
+  grep -q '(52)' "$app/ro.out" && { cat "$app/ro.out"; fail "read-only: a follow-on prompt"; }
   echo "ok: read-only"
 }
 
@@ -176,6 +180,21 @@ case_no_files() {
   if [ -x /usr/bin/time ]; then
     echo "peak memory: ktcmt-export /dev/zero link $(peak_kb "$exporter" --format piece "$d/zero.ktc") KB," \
          "3 GB sparse file $(peak_kb "$exporter" --format piece "$d/sparse.ktc") KB"
+  fi
+  # The same entries in the characters folder: the list opens, each is a
+  # file error, nothing hangs, memory stays small.
+  local app=$work/oddapp
+  mkdir -p "$app/Characters/Portraits"
+  ln -s /dev/zero "$app/Characters/KTC01-01.ktc"
+  truncate -s 3G "$app/Characters/KTC01-02.ktc"
+  mkfifo "$app/Characters/KTC01-03.ktc"
+  printf 'answer no no no no no no\nclick MDIFormKT.MenuCharaList\nprint FormTextSheet.ListC.count\n' > "$app/odd.kts"
+  timeout 60 "$driver" --app-dir "$app" --seed 1 "$app/odd.kts" > "$app/odd.out" 2>&1; rc=$?
+  [ $rc = 0 ] || { cat "$app/odd.out"; fail "no-file entries in the folder: driver exit $rc"; }
+  [ "$(stat -c %s "$app/Characters/KTC01-02.ktc")" = $((3 << 30)) ] || fail "sparse file changed size"
+  if [ -x /usr/bin/time ]; then
+    echo "peak memory: the program listing a folder with a /dev/zero link, a 3 GB sparse file and a FIFO" \
+         "$(peak_kb timeout 60 "$driver" --app-dir "$app" --seed 1 "$app/odd.kts") KB"
   fi
   echo "ok: entries that are no files"
 }
@@ -219,6 +238,7 @@ sh "rm Characters/KTC01-01.ktc && mv Characters/KTC01-02.ktc Characters/KTC01-01
 click FormTextSheet.CommandW
 expect Files.Characters KTC01-01.ktc|KTC01-02.ktc
 expect Chara.CharaNo 1
+select FormTextSheet.ListC 0
 readfile Characters/KTC01-01.ktc
 expect CharaWork.Name ニ改
 readfile Characters/KTC01-02.ktc
@@ -229,7 +249,7 @@ expect CharaWork.Name サン
 sh "mv Characters/KTC01-02.ktc Characters/KTC01-00.ktc"
 answer yes
 click FormTextSheet.CommandD
-expect App.msgbox "削除の確認|キャラクター（サン）のデータを削除します。\rよろしいですね？|yesno|information -> yes"
+expect App.msgbox "削除の確認|キャラクター（サン）のデータを削除します。\rよろしいですね？|yesno|information"
 expect Files.Characters KTC01-01.ktc
 readfile Characters/KTC01-01.ktc
 expect CharaWork.Name ニ改

@@ -9,6 +9,7 @@
 #include "sheet/folder_lock.h"
 #include "sheet/output_menu.h"
 #include "sheet/sheet_text.h"
+#include "shell/accessible_names.h"
 #include "shell/app.h"
 #include "shell/chara_file.h"
 #include "shell/click_hints.h"
@@ -321,6 +322,7 @@ void FormTextSheet::listPass(const QString &savedFile)
     const QString folder = charactersFolder();
     FolderLock lock(folder);
     PromptOncePerFile once;
+    ListPassPrompts passPrompts;
     // The file holding the edited character: the one it was loaded from or
     // saved to (by identity, whatever its name now), else found by its
     // number in the listing the user last saw; the number follows it
@@ -492,11 +494,14 @@ void FormTextSheet::ListSort_Click()
     ListC->setListIndex(ListRowOfTableLine(line, Chara.CharaNo, ListC->count()));
 }
 
-void FormTextSheet::saveTo(const QString &name, bool newOnly)
+void FormTextSheet::saveTo(const QString &name, bool newOnly, int previousNo)
 {
     m_savedId = FileId();
     WriteRecordFile(JoinPath(charactersFolder(), name), Chara, &m_savedId, newOnly);
-    // A write that failed leaves no file to follow: the number stays as it was.
+    // A new file that could not be written gives the character no number:
+    // it keeps the one it had, and no later 上書 takes another's file for it.
+    if (!m_savedId.valid() && newOnly)
+        Chara.CharaNo = Integer(previousNo);
     listPass(m_savedId.valid() ? name : QString());
     m_savedId = FileId();
 }
@@ -535,9 +540,10 @@ void FormTextSheet::CommandC_Click()
         PromptOncePerFile once;
         // Counted again under the lock: another copy may have saved meanwhile.
         const int n = int(ListCharacterFiles(charactersFolder()).size());
+        const int previous = Chara.CharaNo;
         Chara.CharaNo = Integer(n + 1);
         // Never written over a file that happens to carry the name already.
-        saveTo(FreeNewFileName(n, FolderEntries(charactersFolder())), true);
+        saveTo(FreeNewFileName(n, FolderEntries(charactersFolder())), true, previous);
         return;
     }
     // The load's refresh reaches every editing window; one that has been
@@ -584,6 +590,7 @@ void FormTextSheet::CommandW_Click()
         target = FileOfNumber(listed, Chara.CharaNo);
     }
     bool newOnly = false;
+    const int previous = Chara.CharaNo;
     if (target.isEmpty()) {
         newOnly = true;
         // No file at that number: the command saves a new one, within the limit.
@@ -594,7 +601,7 @@ void FormTextSheet::CommandW_Click()
         Chara.CharaNo = Integer(n + 1);
         target = FreeNewFileName(n, FolderEntries(charactersFolder()));
     }
-    saveTo(target, newOnly);
+    saveTo(target, newOnly, previous);
 }
 
 void FormTextSheet::CommandD_Click()
@@ -679,6 +686,7 @@ FormTextSheet *formTextSheet()
     QPointer<FormTextSheet> &slot = sheetSlot();
     if (!slot || slot->unloaded()) {
         slot = new FormTextSheet;
+        SetUpWindowAccess(slot);
         slot->Form_Load();
     }
     return slot.data();

@@ -102,8 +102,9 @@ private:
     QList<ListRow> listRows() const;
     void setListRows(const QList<ListRow> &rows);
     // Writes the edited character to a file of the folder and rebuilds the
-    // list; newOnly never replaces a file that took the name meanwhile.
-    void saveTo(const QString &name, bool newOnly = false);
+    // list; newOnly never replaces a file that took the name meanwhile, and
+    // when such a new file cannot be written the number goes back to previousNo.
+    void saveTo(const QString &name, bool newOnly = false, int previousNo = 0);
     // The identity of the edited character's file while its number is the
     // one it was remembered with (loaded, saved, followed by a pass).
     FileId editedIdentity() const;

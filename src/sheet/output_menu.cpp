@@ -79,8 +79,9 @@ void ReportFailure(const QString &path, const QString &reason)
 void Save(const QString &path, const QByteArray &bytes)
 {
     QString error;
-    if (!SaveFileAtomically(path, bytes, &error))
-        ReportFailure(path, SaveErrorReason(SaveErrorFromText(error), error));
+    int err = 0;
+    if (!SaveFileAtomically(path, bytes, &error, &err))
+        ReportFailure(path, SaveErrorReason(err, error));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "sheet/save_feedback.h"
 
+#include "shell/safe_write.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +27,14 @@ constexpr Cause Causes[] = {
     {ENOENT, u"保存先のフォルダーが見つかりません。", "No such file or directory"},
     {ENOTDIR, u"保存先のフォルダーが見つかりません。"},
     {ENAMETOOLONG, u"ファイル名が長すぎます。"},
+    {EFBIG, u"ファイルの大きさの上限を超えます。"},
+    {EIO, u"ディスクの読み書きに失敗しました。"},
+    // The checked write's own refusals.
+    {ELOOP, u"シンボリックリンクを通しては保存しません。"},
+    {ErrCharacterFile, u"キャラクターファイルは上書きしません。"},
+    {EISDIR, u"同じ名前のフォルダーがあります。"},
+    {EINVAL, u"通常のファイルではないので上書きできません。"},
+    {EEXIST, u"同じ名前のファイルがあります。"},
 };
 
 QString systemText(int err)

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -108,6 +110,27 @@ void installWheelGuard(QWidget *ctl)
         installed = true;
     }
 }
+
+// The keys that press a focused button.
+bool isPressKey(const QKeyEvent *e)
+{
+    return !e->isAutoRepeat() && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter);
+}
+
+// Keyboard users see which clickable label or picture has the focus.
+void paintFocusFrame(QWidget *w)
+{
+    if (!w->hasFocus())
+        return;
+    QPainter p(w);
+    QStyleOptionFocusRect o;
+    o.initFrom(w);
+    // Shown whenever it has the focus: these controls are reached by keyboard.
+    o.state |= QStyle::State_KeyboardFocusChange;
+    o.rect = w->rect().adjusted(1, 1, -1, -1);
+    w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, w);
+}
 }
 
 bool HasKeyboardFocus(const QWidget *ctl)
@@ -142,8 +165,35 @@ void KLabel::setBorder(bool on)
 void KLabel::mouseReleaseEvent(QMouseEvent *e)
 {
     QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+        // A caption takes the focus to the control it captions.
+        QWidget *b = buddy();
+        if (b && b->isVisible() && b->isEnabled())
+            b->setFocus(Qt::MouseFocusReason);
         Q_EMIT Click();
+    }
+}
+
+bool KLabel::hasClickHandler() const
+{
+    // One receiver is the handler count every label has.
+    return receivers(SIGNAL(Click())) > 1;
+}
+
+void KLabel::keyPressEvent(QKeyEvent *e)
+{
+    if (hasFocus() && isPressKey(e)) {
+        e->accept();
+        Q_EMIT Click();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void KLabel::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    paintFocusFrame(this);
 }
 
 // ---------------------------------------------------------------- KButton
@@ -164,11 +214,16 @@ KText::KText(const QString &name, QWidget *parent, bool multiLine)
     setObjectName(name);
     connect(this, &KText::Change, this, countRun);
     connect(this, &KText::KeyPress, this, countRun);
+    // The box is a tab stop through its editor; a window may take it out
+    // with NoFocus (read-only figures).
+    setFocusPolicy(Qt::StrongFocus);
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     if (m_multi) {
         m_plain = new QPlainTextEdit(this);
         m_plain->setObjectName(QString()); // only the box itself carries the name
+        // Tab leaves the box, as in every other control: no keyboard trap.
+        m_plain->setTabChangesFocus(true);
         lay->addWidget(m_plain);
         setFocusProxy(m_plain);
         m_plain->installEventFilter(this);
@@ -524,8 +579,15 @@ KScroll::KScroll(const QString &name, QWidget *parent)
     connect(this, &KScroll::Change, this, countRun);
     setRange(0, 0);
     setPageStep(1);
+    // Reached by Tab or a click (so the wheel may then set it) and set with the arrow keys.
     installWheelGuard(this);
     connect(this, &QScrollBar::valueChanged, this, [this](int) { Q_EMIT Change(); });
+}
+
+void KScroll::paintEvent(QPaintEvent *e)
+{
+    QScrollBar::paintEvent(e);
+    paintFocusFrame(this);
 }
 
 void KScroll::setMin(int v)
@@ -570,6 +632,27 @@ void KPicture::mouseReleaseEvent(QMouseEvent *e)
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         Q_EMIT Click();
+}
+
+bool KPicture::hasClickHandler() const
+{
+    return receivers(SIGNAL(Click())) > 1;
+}
+
+void KPicture::keyPressEvent(QKeyEvent *e)
+{
+    if (hasFocus() && isPressKey(e)) {
+        e->accept();
+        Q_EMIT Click();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void KPicture::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    paintFocusFrame(this);
 }
 
 // ---------------------------------------------------------------- KTimer

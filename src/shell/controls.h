@@ -40,11 +40,16 @@ public:
     void setCaption(const QString &c); // runs Change when the caption changes
     void setBorder(bool on);
     void click() { Q_EMIT Click(); }
+    // True when a window handles its clicks (beyond the handler count).
+    bool hasClickHandler() const;
 Q_SIGNALS:
     void Click();
     void Change();
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
+    // Space or Enter on a focused clickable label is its click.
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 };
 
 class KButton : public QPushButton {
@@ -166,6 +171,8 @@ public:
     void setValueFromCode(int v) { setValue(v); }
 Q_SIGNALS:
     void Change();
+protected:
+    void paintEvent(QPaintEvent *e) override;
 };
 
 // A picture area that stretches its picture; a click is an event of its own.
@@ -177,10 +184,13 @@ public:
     void setPicture(const QString &path, const QImage &img);
     void clearPicture();
     void click() { Q_EMIT Click(); }
+    bool hasClickHandler() const;
 Q_SIGNALS:
     void Click();
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 private:
     QString m_path;
     QImage m_image;

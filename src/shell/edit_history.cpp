@@ -187,10 +187,27 @@ public:
     // typed until the next recomputation) comes back otherwise. Such a
     // record is put back as it stands, its abilities shown as typed, and the
     // windows that follow the abilities refresh from it once more.
+    static QString diffNames(const CharaRecord &a, const CharaRecord &b)
+    {
+        QStringList names;
+        forEachField(a, [&](const char *n, const auto &fa) {
+            using F = std::remove_cvref_t<decltype(fa)>;
+            const auto &fb = *reinterpret_cast<const F *>(reinterpret_cast<const char *>(&b)
+                                                          + (reinterpret_cast<const char *>(&fa) - reinterpret_cast<const char *>(&a)));
+            if (!(fa == fb))
+                names << QString::fromLatin1(n);
+        });
+        return names.join(QLatin1Char(' '));
+    }
+
     bool keepTypedAbilities()
     {
         if (settingTyped || *target.rec == Chara)
             return false;
+        // KTCMT_DEBUG_HISTORY=1 names the fields the load path changed (for
+        // the random user's undo check).
+        if (qEnvironmentVariableIsSet("KTCMT_DEBUG_HISTORY"))
+            qWarning("history: load path gave %s", qPrintable(diffNames(Chara, *target.rec)));
         settingTyped = true;
         Chara = *target.rec;
         CharaWork = *target.rec;
@@ -202,9 +219,9 @@ public:
         }
         abi->LabelTotalAdd->setCaption(NumText(d.bonusTotal));
         abi->LabelTotalMain->setCaption(NumText(Chara.AbilityTotal));
-        // As after a load: the languages chosen stay those of the record.
+        // What a typed ability asks for; as after a load, the languages
+        // chosen stay those of the record.
         CharacterLoaded = 1;
-        formExp()->TimerReset->setEnabled(true);
         formEquip()->TimerReset->setEnabled(true);
         formLang()->TimerReset->setEnabled(true);
         return true;
@@ -218,17 +235,8 @@ public:
         // The history's steps follow one another: whatever the refreshes
         // made of it, the record is the step's.
         if (!(Chara == *target.rec)) {
-            if (qEnvironmentVariableIsSet("KTCMT_DEBUG_HISTORY")) {
-                QStringList names;
-                const CharaRecord &a = Chara, &b = *target.rec;
-                forEachField(a, [&](const char *n, const auto &fa) {
-                    using F = std::remove_cvref_t<decltype(fa)>;
-                    const auto &fb = *reinterpret_cast<const F *>(reinterpret_cast<const char *>(&b) + (reinterpret_cast<const char *>(&fa) - reinterpret_cast<const char *>(&a)));
-                    if (!(fa == fb))
-                        names << QString::fromLatin1(n);
-                });
-                qWarning("history: forced %s (typed pass %d)", qPrintable(names.join(QLatin1Char(' '))), int(settingTyped));
-            }
+            if (qEnvironmentVariableIsSet("KTCMT_DEBUG_HISTORY"))
+                qWarning("history: forced %s (typed pass %d)", qPrintable(diffNames(Chara, *target.rec)), int(settingTyped));
             Chara = *target.rec;
         }
         ProfileLock = target.locks;
@@ -303,6 +311,14 @@ class ActionWatcher : public QObject {
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        // A key or click the first widget leaves goes on to its parents: the
+        // widget with the focus, or the one under the pointer, names the action.
+        if (e->type() == QEvent::KeyPress && o->isWidgetType() && QApplication::focusWidget()
+            && o != QApplication::focusWidget() && !qobject_cast<QMenu *>(o))
+            return false;
+        if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()
+            && o != QApplication::widgetAt(static_cast<QMouseEvent *>(e)->globalPosition().toPoint()))
+            return false;
         switch (e->type()) {
         case QEvent::MouseButtonRelease:
             if (auto *menu = qobject_cast<QMenu *>(o)) {

@@ -2,7 +2,10 @@
 
 #include "shell/ui_seam.h"
 
-#include <QPair>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <sys/stat.h>
 #include <QSet>
 
 namespace {
@@ -48,43 +51,100 @@ PromptText FileErrorPromptText(const QString &path, int code)
 }
 
 namespace {
-QSet<QPair<QString, int>> *&SkippedInScope()
+// Files whose failure the user let go during the current command.
+QSet<QString> *&SkippedInScope()
 {
-    static QSet<QPair<QString, int>> *skipped = nullptr;
+    static QSet<QString> *skipped = nullptr;
     return skipped;
+}
+int &ScopeDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+void ClearSkipped()
+{
+    delete SkippedInScope();
+    SkippedInScope() = nullptr;
 }
 }
 
 PromptOncePerFile::PromptOncePerFile()
 {
-    if (!SkippedInScope()) {
-        SkippedInScope() = new QSet<QPair<QString, int>>;
-        m_outer = true;
-    }
+    ++ScopeDepth();
+    if (!SkippedInScope())
+        SkippedInScope() = new QSet<QString>;
 }
 
 PromptOncePerFile::~PromptOncePerFile()
 {
-    if (m_outer) {
-        delete SkippedInScope();
-        SkippedInScope() = nullptr;
-    }
+    if (--ScopeDepth() == 0)
+        ClearSkipped();
+}
+
+// What a list pass let go: the file (or, for a missing one, its folder) as
+// it was then. The same failure of the unchanged file is not asked about by
+// the passes that follow.
+QString Signature(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0
+        && ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &st) != 0)
+        return QStringLiteral("-");
+    return QStringLiteral("%1 %2 %3.%4 %5.%6 %7")
+        .arg(quint64(st.st_dev))
+        .arg(quint64(st.st_ino))
+        .arg(qint64(st.st_mtim.tv_sec))
+        .arg(qint64(st.st_mtim.tv_nsec))
+        .arg(qint64(st.st_ctim.tv_sec))
+        .arg(qint64(st.st_ctim.tv_nsec))
+        .arg(qint64(st.st_size));
+}
+
+QHash<QString, QString> &LetGoByPasses()
+{
+    static QHash<QString, QString> letGo;
+    return letGo;
+}
+
+int &PassDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+ListPassPrompts::ListPassPrompts()
+{
+    ++PassDepth();
+}
+
+ListPassPrompts::~ListPassPrompts()
+{
+    --PassDepth();
 }
 
 bool FileErrorPrompt(const QString &path, int code)
 {
-    QSet<QPair<QString, int>> *skipped = SkippedInScope();
-    if (skipped && skipped->contains({path, code}))
-        return true; // the user has let this failure go once already
+    QSet<QString> *skipped = SkippedInScope();
+    if (skipped && skipped->contains(path))
+        return true; // the user has let this file's failure go once already
+    const bool inPass = PassDepth() > 0;
+    const QString signature = inPass ? Signature(path) : QString();
+    if (inPass && LetGoByPasses().value(path) == signature)
+        return true;
     if (skipped)
-        skipped->insert({path, code}); // removed again below if retried
+        skipped->insert(path); // removed again below if retried
     const PromptText t = FileErrorPromptText(path, code);
     const bool yes = ShowMessage(t.title, t.text, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::Yes;
     if (IsKnownCode(code)) {
         if (yes && skipped)
-            skipped->remove({path, code});
+            skipped->remove(path);
+        if (!yes && inPass)
+            LetGoByPasses().insert(path, signature);
         return !yes; // はい tries the step again, いいえ skips it
     }
+    if (yes && inPass)
+        LetGoByPasses().insert(path, signature);
     if (yes)
         return true; // carry on with the next step
     EndProgram();

@@ -20,15 +20,26 @@ PromptText FileErrorPromptText(const QString &path, int code);
 bool FileErrorPrompt(const QString &path, int code);
 
 // While one of these lives (one list pass with its nested passes, one
-// command), a failure the user has skipped is not asked about again for
-// the same file: one file gives at most one prompt per failure and step.
+// command), a file whose failure the user has let go (skipped, or carried
+// on past) is not asked about again: its later steps that fail (the code 52
+// after a skipped open included) are skipped silently, so one file gives at
+// most one prompt per command. はい to retry asks again as before.
 class PromptOncePerFile {
 public:
     PromptOncePerFile();
     ~PromptOncePerFile();
     PromptOncePerFile(const PromptOncePerFile &) = delete;
     PromptOncePerFile &operator=(const PromptOncePerFile &) = delete;
+};
 
-private:
-    bool m_outer = false;
+// While one of these lives (the list passes, which run on every activation
+// of the sheet window), a failure the user let go is not asked about again
+// by later passes as long as the file (or the folder of a missing one) is
+// unchanged: a read-only character is reported once, not on every visit.
+class ListPassPrompts {
+public:
+    ListPassPrompts();
+    ~ListPassPrompts();
+    ListPassPrompts(const ListPassPrompts &) = delete;
+    ListPassPrompts &operator=(const ListPassPrompts &) = delete;
 };

@@ -1,6 +1,7 @@
 #include "shell/forms.h"
 
 #include "shell/click_hints.h"
+#include "shell/accessible_names.h"
 #include "shell/controls.h"
 #include "shell/mdi_form_kt.h"
 
@@ -72,6 +73,7 @@ void AttachChildForm(ChildForm *f)
     mdiFormKT()->area()->addSubWindow(f);
     f->hide();
     ApplyClickHints(f);
+    SetUpWindowAccess(f);
 }
 
 MDIFormKT *mdiFormKT()

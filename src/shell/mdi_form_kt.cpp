@@ -1,5 +1,6 @@
 #include "shell/mdi_form_kt.h"
 
+#include "shell/accessible_names.h"
 #include "shell/app.h"
 #include "shell/controls.h"
 #include "shell/edit_history.h"
@@ -126,6 +127,7 @@ void MDIFormKT::focusChild(ChildForm *f)
 {
     m_area->setActiveSubWindow(f);
     f->setFocus();
+    FocusFirstControl(f);
 }
 
 void MDIFormKT::MDIForm_Load()
@@ -222,6 +224,7 @@ static FormTextSheet *showSheetWindow()
     sheet->show();
     sheet->showNormal();
     ActivateTopLevel(sheet);
+    FocusFirstControl(sheet);
     return sheet;
 }
 

@@ -25,12 +25,13 @@ QString RecoveryFilePath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ktcmt/recovery.ktc");
 }
 
-int WriteFileAtomically(const QString &path, const QByteArray &bytes)
+namespace {
+// The write itself, with nothing but system calls on ready-made names: it
+// runs on the writer thread, which may still be at it while the program's
+// own objects are being torn down at its end.
+int writeAtomically(const QByteArray &folder, const QByteArray &path, const QByteArray &tmplIn, const QByteArray &bytes)
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return errno ? errno : EACCES;
-    QByteArray tmpl = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray tmpl = tmplIn;
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0)
         return errno;
@@ -57,17 +58,42 @@ int WriteFileAtomically(const QString &path, const QByteArray &bytes)
         ::unlink(tmpl.constData());
         return err;
     }
-    if (::rename(tmpl.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (::rename(tmpl.constData(), path.constData()) != 0) {
         const int err = errno;
         ::unlink(tmpl.constData());
         return err;
     }
-    const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return 0;
+}
+
+struct Target {
+    QByteArray folder, path, tmpl;
+    int err = 0; // the folder could not be made
+};
+
+Target targetOf(const QString &path)
+{
+    const QFileInfo info(path);
+    Target t;
+    errno = 0;
+    if (!QDir().mkpath(info.absolutePath()))
+        t.err = errno ? errno : EACCES;
+    t.folder = QFile::encodeName(info.absolutePath());
+    t.path = QFile::encodeName(info.absoluteFilePath());
+    t.tmpl = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    return t;
+}
+} // namespace
+
+int WriteFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    const Target t = targetOf(path);
+    return t.err ? t.err : writeAtomically(t.folder, t.path, t.tmpl, bytes);
 }
 
 std::optional<CharaRecord> RecoveryRecordFromBytes(const QByteArray &bytes)
@@ -105,7 +131,7 @@ struct RecoveryKeeper::Impl {
     std::mutex m;          // guards queued, hasQueued, stop
     std::condition_variable cv;
     QByteArray queued;
-    QString queuedPath;
+    Target queuedTarget;
     bool hasQueued = false;
     quint64 seq = 0;        // of the last record queued or flushed
     quint64 flushedSeq = 0; // a write queued before a flush is dropped
@@ -120,7 +146,7 @@ struct RecoveryKeeper::Impl {
             std::lock_guard<std::mutex> lock(m);
             // Laid out here, once a second at most, not at every change.
             queued = RecordToBytes(latest);
-            queuedPath = RecoveryFilePath();
+            queuedTarget = targetOf(RecoveryFilePath());
             hasQueued = true;
             ++seq;
         }
@@ -134,13 +160,13 @@ struct RecoveryKeeper::Impl {
     {
         for (;;) {
             QByteArray bytes;
-            QString path;
+            Target target;
             quint64 mine = 0;
             {
                 std::unique_lock<std::mutex> lock(m);
                 cv.wait(lock, [this] { return hasQueued; });
                 bytes = queued;
-                path = queuedPath;
+                target = queuedTarget;
                 hasQueued = false;
                 mine = seq;
             }
@@ -150,7 +176,8 @@ struct RecoveryKeeper::Impl {
                 if (mine <= flushedSeq)
                     continue;
             }
-            WriteFileAtomically(path, bytes);
+            if (!target.err)
+                writeAtomically(target.folder, target.path, target.tmpl, bytes);
             ++writes;
         }
     }

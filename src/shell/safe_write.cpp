@@ -192,7 +192,7 @@ FileId FileIdOfFd(int fd)
 FileId FileIdOfPath(const QString &path)
 {
     struct stat st {};
-    if (::lstat(Native(path).constData(), &st) != 0)
+    if (::stat(Native(path).constData(), &st) != 0)
         return {};
     return {st.st_dev, st.st_ino};
 }

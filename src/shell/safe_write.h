@@ -18,8 +18,8 @@ struct FileId {
     bool operator==(const FileId &) const = default;
 };
 FileId FileIdOfFd(int fd);
-// The identity of the entry at path itself (a link is not followed); invalid
-// when there is none.
+// The identity of the file at path (a link followed, as reading does);
+// invalid when there is none.
 FileId FileIdOfPath(const QString &path);
 
 // Test seam: when countdown reaches 0 at a FaultPoint(), that call fails

@@ -22,7 +22,7 @@ expect App.msgbox "印刷エラー|印刷できませんでした。\r/nonexiste
 save /tmp 0
 answer ok
 click FormTextSheet.MenuOutputText
-expect App.msgbox "保存エラー|ファイル(/tmp)を保存できませんでした。\rファイルではなくディレクトリを参照しています|ok|exclamation"
+expect App.msgbox "保存エラー|ファイル(/tmp)を保存できませんでした。\r同じ名前のフォルダーがあります。|ok|exclamation"
 # Cancelled: no file, no message, the clipboard untouched.
 click FormTextSheet.MenuOutputCopy
 save cancel

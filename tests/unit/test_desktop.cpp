@@ -278,7 +278,9 @@ void TestDesktop::saveErrorReason_data()
     QTest::newRow("missing folder") << ENOENT << "保存先のフォルダーが見つかりません。";
     QTest::newRow("file as folder") << ENOTDIR << "保存先のフォルダーが見つかりません。";
     QTest::newRow("name too long") << ENAMETOOLONG << "ファイル名が長すぎます。";
-    QTest::newRow("other: the system's text") << EIO << QString::fromLocal8Bit(std::strerror(EIO));
+    QTest::newRow("size limit") << EFBIG << "ファイルの大きさの上限を超えます。";
+    QTest::newRow("link never written through") << ELOOP << "シンボリックリンクを通しては保存しません。";
+    QTest::newRow("other: the system's text") << ETXTBSY << QString::fromLocal8Bit(std::strerror(ETXTBSY));
 }
 
 void TestDesktop::saveErrorReason()

@@ -16,6 +16,7 @@
 #include "shell/ui_seam.h"
 
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QUndoStack>
 #include <unistd.h>
@@ -135,6 +136,44 @@ private Q_SLOTS:
         QCOMPARE(EditHistoryStack()->count(), steps + 1);
     }
 
+    void desktopTypingIsOneStep()
+    {
+        // The desktop's own event loop: each key is followed by idle time,
+        // in which the history compares the record.
+        MDIFormKT *main = mdiFormKT();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        FormBase *base = formBase();
+        main->focusChild(base);
+        QLineEdit *box = base->TextChara[1]->lineEdit();
+        box->setFocus();
+        auto idle = [] {
+            QEventLoop loop;
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        idle();
+        const int at = EditHistoryStack()->index();
+        box->selectAll();
+        for (const char c : {'x', 'y', 'z'}) {
+            QTest::keyClick(box, c);
+            idle();
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        idle();
+        QVERIFY(Chara.CommonName.endsWith(QStringLiteral("xyz")));
+        QCOMPARE(EditHistoryStack()->index(), at + 1);
+        QCOMPARE(EditHistoryStack()->count(), at + 1);
+        QCOMPARE(item(QStringLiteral("MenuUndo"))->text(), QStringLiteral("元に戻す（通名）(&U)"));
+        // Ctrl+Z outside a text box takes the step back.
+        base->ComboSex->setFocus();
+        QTest::keyClick(base->ComboSex, Qt::Key_Z, Qt::ControlModifier);
+        idle();
+        idle();
+        QCOMPARE(EditHistoryStack()->index(), at);
+        QVERIFY(!Chara.CommonName.endsWith(QStringLiteral("xyz")));
+    }
+
     void aHundredAndMoreSteps()
     {
         FormAbility *abi = formAbility();
@@ -217,6 +256,24 @@ private Q_SLOTS:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("old"));
+    }
+
+    void refusedRenameLeavesNothingBehind()
+    {
+        // A folder standing where the file should be: the rename is refused
+        // (also for the superuser), the error is reported, the folder and
+        // what it holds stay, and no temporary file is left.
+        const QString dir = m_dir.filePath(QStringLiteral("blocked"));
+        const QString path = dir + QStringLiteral("/recovery.ktc");
+        QVERIFY(QDir().mkpath(path));
+        QFile inner(path + QStringLiteral("/keep"));
+        QVERIFY(inner.open(QIODevice::WriteOnly));
+        inner.close();
+        QVERIFY(WriteFileAtomically(path, QByteArray("new")) != 0);
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QFile::exists(path + QStringLiteral("/keep")));
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("recovery.ktc")});
+        QVERIFY(!ReadRecoveryFile(path).has_value());
     }
 
     void changesReachTheRecoveryFile()

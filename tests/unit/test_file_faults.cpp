@@ -60,6 +60,7 @@ private Q_SLOTS:
     void overwriteOfAVanishedFileSavesANewOne();
     void deleteHitsOnlyTheSelectedFile();
     void outputNeverReplacesLinksOrCharacters();
+    void staleLockIsTakenOver();
 
 private:
     QString folder() const { return m_dir.filePath(QStringLiteral("Characters")); }
@@ -509,6 +510,31 @@ void TestFileFaults::outputNeverReplacesLinksOrCharacters()
     QVERIFY(SaveFileAtomically(path(QStringLiteral("sheet.txt")), "one", nullptr, &e));
     QVERIFY(SaveFileAtomically(path(QStringLiteral("sheet.txt")), "two", nullptr, &e));
     QCOMPARE(snapshot().value(QStringLiteral("sheet.txt")), QByteArray("two"));
+}
+
+void TestFileFaults::staleLockIsTakenOver()
+{
+    // The lock of a copy of the program that died: a process id that runs no
+    // program, this machine's name.
+    QFile lock(path(QStringLiteral(".ktcmt.lock")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("999999\nktcmt\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    FormTextSheet *s = sheet();
+    s->RefreshList();
+    drainTimers();
+    Chara = CharaRecord();
+    Chara.Name = QStringLiteral("鍵");
+    s->ListC->setListIndex(0);
+    drainTimers();
+    QElapsedTimer t;
+    t.start();
+    s->CommandC_Click();
+    drainTimers();
+    QVERIFY2(t.elapsed() < 5000, "waited for a dead program's lock");
+    QCOMPARE(ListCharacterFiles(folder()), QStringList({QStringLiteral("KTC01-01.ktc")}));
+    QVERIFY(!QFile::exists(path(QStringLiteral(".ktcmt.lock"))));
+    QCOMPARE(m_boxes, QStringList());
 }
 
 QTEST_MAIN(TestFileFaults)
