@@ -6,6 +6,8 @@
 # fuzzer and sanitizer runtimes, for the -DKTCMT_FUZZ=ON build.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils chromium)
+# QuaZip writes and the tests read the ZIP of the Udonarium piece.
+packages+=(libquazip1-qt6-dev)
 # The Debian package and its test: building it, the platform's validators,
 # the file type database and xdg-mime with its shared-mime-info lookup.
 packages+=(dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils lintian

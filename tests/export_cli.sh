@@ -7,6 +7,7 @@ set -u
 exporter=$1
 driver=$2
 work=$3
+fixtures="$(cd "$(dirname "$0")" && pwd)/scenarios/fixtures"
 rm -rf "$work"
 mkdir -p "$work/app/Characters/Portraits"
 cd "$work" || exit 1
@@ -95,6 +96,61 @@ if command -v pdftotext > /dev/null; then
 fi
 "$exporter" --layout table $chars/KTC01-01.ktc > /dev/null 2>&1; rc=$?
 [ $rc -eq 2 ] || fail "--layout table: status $rc"
+
+# The piece file for Udonarium: one NAME.zip per input into a folder, none for
+# a damaged file; the portrait (from Portraits beside the input) as
+# <sha256>.png named in imageIdentifier.
+mkdir -p udon-in/Portraits
+cp "$fixtures/port_sheet/Characters/KTC01-01.ktc" udon-in/withpic.ktc
+cp "$fixtures/port_sheet/Characters/Portraits/beta.jpg" udon-in/Portraits/
+cp $chars/KTC01-02.ktc udon-in/plain.ktc
+cp $chars/KTC01-03.ktc udon-in/damaged.ktc
+"$exporter" --format udonarium -o udon udon-in/withpic.ktc udon-in/damaged.ktc udon-in/plain.ktc \
+    > udon.out 2> udon.err; rc=$?
+[ $rc -eq 1 ] || fail "udonarium with a damaged file: status $rc"
+grep -q 'damaged.ktc' udon.err || fail "udonarium: no message for the damaged file: $(cat udon.err)"
+grep -q 'withpic.ktc\|plain.ktc' udon.err && fail "udonarium: message for a good file: $(cat udon.err)"
+[ -s udon.out ] && fail "udonarium into a folder wrote to standard output"
+[ "$(ls udon)" = "$(printf 'plain.zip\nwithpic.zip')" ] || fail "unexpected files in udon: $(ls udon)"
+for f in udon/plain.zip udon/withpic.zip; do
+    [ "$(head -c 4 $f | od -An -tx1 | tr -d ' ')" = 504b0304 ] || fail "$f is not a ZIP"
+done
+if command -v python3 > /dev/null; then
+    python3 - udon/withpic.zip udon/plain.zip <<'PY' || fail "udonarium: the ZIP does not read back as the board reads it"
+import hashlib, re, sys, zipfile
+import xml.etree.ElementTree as ET
+for path, picture in ((sys.argv[1], True), (sys.argv[2], False)):
+    z = zipfile.ZipFile(path)
+    assert z.testzip() is None
+    names = sorted(z.namelist())
+    xml = z.read("data.xml")
+    assert b"CDATA" not in xml
+    root = ET.fromstring(xml)
+    assert root.tag == "character" and root.get("location.name") == "table"
+    ident = root.find("./data[@name='character']/data[@name='image']/data[@name='imageIdentifier']").text or ""
+    if picture:
+        assert len(names) == 2, names
+        png = [n for n in names if n != "data.xml"][0]
+        data = z.read(png)
+        assert data.startswith(b"\x89PNG") and len(data) < 2 * 1024 * 1024
+        assert png == hashlib.sha256(data).hexdigest() + ".png" == ident + ".png", (png, ident)
+    else:
+        assert names == ["data.xml"] and ident == "", (names, ident)
+    labels = {e.get("name") for e in root.find("./data[@name='character']/data[@name='detail']").iter("data")}
+    palette = root.find("chat-palette")
+    assert palette.get("dicebot") == ""
+    for ref in re.findall(r"\{([^}]*)\}", palette.text):
+        assert ref in labels, ref
+PY
+fi
+"$exporter" --format udonarium udon-in/plain.ktc > /dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] || fail "udonarium to stdout: status $rc"
+"$exporter" --format udonarium -o one.zip udon-in/plain.ktc || fail "udonarium to a named file"
+[ "$(head -c 2 one.zip)" = PK ] || fail "udonarium to a named file: not a ZIP"
+if command -v python3 > /dev/null; then
+    python3 -c 'import sys,zipfile; r=lambda p: zipfile.ZipFile(p).read("data.xml"); sys.exit(r(sys.argv[1]) != r(sys.argv[2]))' \
+        one.zip udon/plain.zip || fail "udonarium: the named file differs from the folder's"
+fi
 
 # The output never replaces a character file: not an input, not any .ktc.
 cp $chars/KTC01-01.ktc self.ktc

@@ -1,15 +1,15 @@
-// ktcmt-export: the sheet text, HTML page, PDF or game-board piece of saved
-// characters, from the command line.
+// ktcmt-export: the sheet text, HTML page, PDF, game-board piece or
+// Udonarium piece file of saved characters, from the command line.
 //
-//   ktcmt-export [--format text|html|pdf|piece] [--layout sheet|text]
+//   ktcmt-export [--format text|html|pdf|piece|udonarium] [--layout sheet|text]
 //                [--crlf 0|1|2] [--encoding utf-8|cp932] [-o OUT] FILE.ktc...
 //
 // HTML and PDF are the typeset A4 sheet; --layout text gives the sheet text
 // in fixed-pitch type instead, as earlier versions did.
-// Without -o the one output goes to standard output (not for PDF). With -o
+// Without -o the one output goes to standard output (not for PDF or a ZIP). With -o
 // naming a folder (an existing one, one ending in a separator, or whenever
 // several files are given; it is created when missing) every input gives
-// OUT/<input name>.<txt|html|pdf|json>; with one input -o may name the file.
+// OUT/<input name>.<txt|html|pdf|json|zip>; with one input -o may name the file.
 // An output is never written over an input (by name or identity), a
 // character file (by content), to a name ending in .ktc or through a
 // symbolic link, and of two inputs of one name only the first is exported
@@ -35,10 +35,11 @@
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_text.h"
 #include "sheet/sheet_typeset.h"
+#include "sheet/udonarium_piece.h"
 
 namespace {
 
-enum class Format { Text, Html, Pdf, Piece };
+enum class Format { Text, Html, Pdf, Piece, Udonarium };
 
 struct Options {
     Format format = Format::Text;
@@ -54,8 +55,10 @@ void Say(const QString &s) { std::fprintf(stderr, "ktcmt-export: %s\n", s.toLoca
 int Usage(const QString &why)
 {
     Say(why);
-    std::fprintf(stderr, "usage: ktcmt-export [--format text|html|pdf|piece] [--layout sheet|text] "
-                         "[--crlf 0|1|2] [--encoding utf-8|cp932] [-o OUT] FILE.ktc...\n");
+    std::fprintf(stderr, "usage: ktcmt-export [--format text|html|pdf|piece|udonarium] [--layout sheet|text] "
+                         "[--crlf 0|1|2] [--encoding utf-8|cp932] [-o OUT] FILE.ktc...\n"
+                         "  udonarium: a ZIP to drop onto Udonarium's table (data.xml and the portrait\n"
+                         "  as <sha256>.png), one NAME.zip per input with -o FOLDER\n");
     return 2;
 }
 
@@ -96,11 +99,13 @@ QString Suffix(Format f)
     case Format::Html: return QStringLiteral("html");
     case Format::Pdf: return QStringLiteral("pdf");
     case Format::Piece: return QStringLiteral("json");
+    case Format::Udonarium: return QStringLiteral("zip");
     }
     return QString();
 }
 
-QByteArray Render(const Options &o, const QString &path, const CharaRecord &rec)
+// The output of rec; empty with a reason in *error when it cannot be made.
+QByteArray Render(const Options &o, const QString &path, const CharaRecord &rec, QString *error)
 {
     const QString sheet = SheetText(rec, 1, o.crlf);
     // Portraits live in the Portraits folder beside the character files.
@@ -112,6 +117,7 @@ QByteArray Render(const Options &o, const QString &path, const CharaRecord &rec)
         return o.typeset ? TypesetSheetPdf(rec, SheetPortrait(rec, portraits))
                          : SheetPdf(sheet, SheetPortrait(rec, portraits), DocumentTitle(rec));
     case Format::Piece: return PieceText(rec).toUtf8() + '\n';
+    case Format::Udonarium: return UdonariumZip(rec, portraits, error);
     }
     return QByteArray();
 }
@@ -168,6 +174,8 @@ int main(int argc, char *argv[])
                 o.format = Format::Pdf;
             else if (v == QLatin1String("piece"))
                 o.format = Format::Piece;
+            else if (v == QLatin1String("udonarium"))
+                o.format = Format::Udonarium;
             else
                 return Usage(QStringLiteral("unknown format: ") + v);
         } else if (a == QLatin1String("--layout")) {
@@ -211,6 +219,8 @@ int main(int argc, char *argv[])
             return Usage(QStringLiteral("several files need -o FOLDER"));
         if (o.format == Format::Pdf)
             return Usage(QStringLiteral("PDF needs -o FILE or FOLDER"));
+        if (o.format == Format::Udonarium)
+            return Usage(QStringLiteral("udonarium needs -o FILE or FOLDER"));
     }
     if (toFolder && !QDir().mkpath(o.out)) {
         Say(o.out + QStringLiteral(": cannot create the folder"));
@@ -242,7 +252,12 @@ int main(int argc, char *argv[])
             status = 1;
             continue;
         }
-        const QByteArray bytes = Render(o, path, rec);
+        const QByteArray bytes = Render(o, path, rec, &reason);
+        if (bytes.isEmpty() && o.format == Format::Udonarium) {
+            Say(path + QStringLiteral(": ") + reason);
+            status = 1;
+            continue;
+        }
         if (o.out.isEmpty()) {
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
             std::fflush(stdout);

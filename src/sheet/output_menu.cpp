@@ -21,6 +21,7 @@
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_text.h"
 #include "sheet/sheet_typeset.h"
+#include "sheet/udonarium_piece.h"
 
 namespace {
 
@@ -151,6 +152,20 @@ void MenuOutputCopy_Click() { QGuiApplication::clipboard()->setText(CurrentSheet
 
 void MenuOutputPiece_Click() { QGuiApplication::clipboard()->setText(PieceText(CharaWork)); }
 
+void MenuOutputUdonarium_Click(FormTextSheet *w)
+{
+    const auto choice = AskSavePath(w, QStringLiteral("ユドナリウム用の駒を保存"), QStringLiteral("zip"),
+                                    {QStringLiteral("ZIP (*.zip)")});
+    if (!choice)
+        return;
+    QString error;
+    const QByteArray zip = UdonariumZip(CharaWork, PortraitFolder(), &error);
+    if (zip.isEmpty())
+        ReportFailure(choice->path, QStringLiteral("ZIPファイルを作成できませんでした（") + error + QStringLiteral("）。"));
+    else
+        Save(choice->path, zip);
+}
+
 void AddOutputMenu(FormTextSheet *w)
 {
     QMenu *menu = w->menuBar()->addMenu(QStringLiteral("出力(&O)"));
@@ -170,4 +185,6 @@ void AddOutputMenu(FormTextSheet *w)
     OnMenuClick(
         MakeMenuItem(menu, QStringLiteral("MenuOutputPiece"), QStringLiteral("オンラインセッション用の駒をコピー(&K)")),
         [] { MenuOutputPiece_Click(); });
+    OnMenuClick(MakeMenuItem(menu, QStringLiteral("MenuOutputUdonarium"), QStringLiteral("ユドナリウム用の駒を保存(&U)…")),
+                [w] { MenuOutputUdonarium_Click(w); });
 }

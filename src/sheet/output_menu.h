@@ -31,7 +31,7 @@ OutputHooks &outputHooks();
 
 // Appends the menu to w's menu bar (menu MenuOutput, items MenuOutputText,
 // MenuOutputHtml, MenuOutputPdf, MenuOutputPrint, MenuOutputCopy,
-// MenuOutputPiece).
+// MenuOutputPiece, MenuOutputUdonarium).
 void AddOutputMenu(FormTextSheet *w);
 
 // The items' handlers.
@@ -41,3 +41,4 @@ void MenuOutputPdf_Click(FormTextSheet *w);
 void MenuOutputPrint_Click(FormTextSheet *w);
 void MenuOutputCopy_Click();
 void MenuOutputPiece_Click();
+void MenuOutputUdonarium_Click(FormTextSheet *w);

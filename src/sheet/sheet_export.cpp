@@ -22,17 +22,16 @@
 #include "shell/chara_record.h"
 #include "shell/cp932.h"
 #include "shell/numtext.h"
+#include "sheet/piece_data.h"
 #include "sheet/sheet_text.h"
 
 namespace {
 
-QString Num(long long v) { return QString::number(v); }
-
-// A Single as JSON number: the double of its shortest text, so 9.5 stays 9.5
+// A figure as JSON number: the double of its plain text, so 9.5 stays 9.5
 // and 9.1 does not become 9.100000381.
-QJsonValue JsonNumber(float v)
+QJsonValue JsonNumber(const QString &figure)
 {
-    const double d = NumText(v).toDouble();
+    const double d = figure.toDouble();
     return std::isfinite(d) ? QJsonValue(d) : QJsonValue(0);
 }
 
@@ -44,122 +43,52 @@ QString ToLf(QString s)
     return s;
 }
 
-bool TwoWeapons(const CharaRecord &rec) { return rec.ShieldStr == -1; }
-
-// A param label, qualified when the figure exists more than once.
-QString Qualified(const QString &label, const QString &qualifier)
-{
-    return qualifier.isEmpty() ? label : label + QStringLiteral("（") + qualifier + QStringLiteral("）");
-}
-
-QString SlotQualifier(const CharaRecord &rec, int slot)
-{
-    if (!TwoWeapons(rec))
-        return QString();
-    return slot == 0 ? QStringLiteral("右") : QStringLiteral("左");
-}
-
-QString MagicQualifier(const CharaRecord &rec, int skill)
-{
-    return MagicSkills(rec).size() > 1 ? MagicKind(skill, rec.God) : QString();
-}
-
-QString Ref(const QString &label) { return QLatin1Char('{') + label + QLatin1Char('}'); }
-
-// " （武器名）" after a weapon's command, nothing for a slot without a name.
-QString WeaponNote(const CharaRecord &rec, int slot)
-{
-    const QString &name = rec.WeaponName[size_t(slot)];
-    return name.isEmpty() ? QString() : QStringLiteral("（") + name + QStringLiteral("）");
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- piece
 
 QList<PieceParam> PieceParams(const CharaRecord &rec)
 {
+    const PieceData d = BuildPieceData(rec);
     QList<PieceParam> params;
-    for (int i = 0; i < 6; ++i) {
-        params.append({AbilityNames[size_t(i)], NumText(rec.Ability[size_t(i)])});
-        params.append({AbilityNames[size_t(i)] + QLatin1Char('B'), Num(AbilityBonus(rec.Ability[size_t(i)]))});
-    }
-    params.append({QStringLiteral("冒険者レベル"), Num(rec.AdventurerLevel)});
-    params.append({QStringLiteral("生命力抵抗力"), Num(LifeResistance(rec))});
-    params.append({QStringLiteral("精神力抵抗力"), Num(SpiritResistance(rec))});
-    for (int slot = 0; slot < (TwoWeapons(rec) ? 2 : 1); ++slot) {
-        const QString q = SlotQualifier(rec, slot);
-        params.append({Qualified(QStringLiteral("攻撃力"), q), Num(rec.CombatValue(slot, 0))});
-        params.append({Qualified(QStringLiteral("打撃力"), q), Num(rec.CombatValue(slot, 1))});
-        params.append({Qualified(QStringLiteral("追加ダメージ"), q), Num(rec.CombatValue(slot, 2))});
-        params.append({Qualified(QStringLiteral("クリティカル値"), q), Num(rec.CombatValue(slot, 3))});
-    }
-    params.append({QStringLiteral("回避力"), Num(rec.DefenseValue[0])});
-    params.append({QStringLiteral("防御力"), Num(rec.DefenseValue[1])});
-    params.append({QStringLiteral("ダメージ減少"), Num(rec.DefenseValue[2])});
-    for (int k : MagicSkills(rec))
-        params.append({Qualified(QStringLiteral("魔力"), MagicQualifier(rec, k)), Num(MagicPower(rec, k))});
+    for (PieceRef r : d.params)
+        params.append({d.at(r).label, d.at(r).value});
     return params;
 }
 
-QString ChatPalette(const CharaRecord &rec)
-{
-    QStringList lines;
-    const int slots = TwoWeapons(rec) ? 2 : 1;
-    for (int slot = 0; slot < slots; ++slot) {
-        const QString q = SlotQualifier(rec, slot);
-        lines.append(QStringLiteral("2D6+") + Ref(Qualified(QStringLiteral("攻撃力"), q)) +
-                     QStringLiteral(" 命中判定") + WeaponNote(rec, slot));
-    }
-    for (int slot = 0; slot < slots; ++slot) {
-        const QString q = SlotQualifier(rec, slot);
-        lines.append(QLatin1Char('K') + Ref(Qualified(QStringLiteral("打撃力"), q)) + QLatin1Char('[') +
-                     Ref(Qualified(QStringLiteral("クリティカル値"), q)) + QStringLiteral("]+") +
-                     Ref(Qualified(QStringLiteral("追加ダメージ"), q)) + QStringLiteral(" ダメージ") +
-                     WeaponNote(rec, slot));
-    }
-    lines.append(QStringLiteral("2D6+{回避力} 回避判定"));
-    lines.append(QStringLiteral("K{防御力}[13]+{ダメージ減少} 防御"));
-    lines.append(QStringLiteral("2D6+{生命力抵抗力} 生命力抵抗"));
-    lines.append(QStringLiteral("2D6+{精神力抵抗力} 精神力抵抗"));
-    for (int k : MagicSkills(rec)) {
-        lines.append(QStringLiteral("2D6+") + Ref(Qualified(QStringLiteral("魔力"), MagicQualifier(rec, k))) +
-                     QStringLiteral(" 魔法行使（") + MagicKind(k, rec.God) + QStringLiteral("）"));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
+QString ChatPalette(const CharaRecord &rec) { return BuildPieceData(rec).palette; }
 
 QJsonObject PieceJson(const CharaRecord &rec)
 {
+    const PieceData d = BuildPieceData(rec);
     QJsonObject data;
-    data.insert(QStringLiteral("name"), rec.CommonName.isEmpty()
-                                            ? rec.Name
-                                            : QStringLiteral("「") + rec.CommonName + QStringLiteral("」") + rec.Name);
-    data.insert(QStringLiteral("initiative"), JsonNumber(rec.Ability[1]));
-    QString memo = SheetIdentityLine(rec);
-    if (!rec.Description.isEmpty())
-        memo += QLatin1Char('\n') + ToLf(rec.Description);
-    data.insert(QStringLiteral("memo"), memo);
+    data.insert(QStringLiteral("name"), d.name);
+    data.insert(QStringLiteral("initiative"), JsonNumber(d.initiative));
+    data.insert(QStringLiteral("memo"), d.memo);
 
     QJsonArray status;
-    for (auto [label, i] : {std::pair{QStringLiteral("生命点"), 4}, {QStringLiteral("精神点"), 5}}) {
-        QJsonObject s;
-        s.insert(QStringLiteral("label"), label);
-        s.insert(QStringLiteral("value"), JsonNumber(rec.Ability[size_t(i)]));
-        s.insert(QStringLiteral("max"), JsonNumber(rec.Ability[size_t(i)]));
-        status.append(s);
+    for (const PieceGroup &g : d.groups) {
+        for (const PieceEntry &e : g.entries) {
+            if (e.kind != PieceEntryKind::Resource)
+                continue;
+            QJsonObject s;
+            s.insert(QStringLiteral("label"), e.label);
+            s.insert(QStringLiteral("value"), JsonNumber(e.current));
+            s.insert(QStringLiteral("max"), JsonNumber(e.value));
+            status.append(s);
+        }
     }
     data.insert(QStringLiteral("status"), status);
 
     QJsonArray params;
-    for (const PieceParam &p : PieceParams(rec)) {
+    for (PieceRef r : d.params) {
         QJsonObject o;
-        o.insert(QStringLiteral("label"), p.label);
-        o.insert(QStringLiteral("value"), p.value);
+        o.insert(QStringLiteral("label"), d.at(r).label);
+        o.insert(QStringLiteral("value"), d.at(r).value);
         params.append(o);
     }
     data.insert(QStringLiteral("params"), params);
-    data.insert(QStringLiteral("commands"), ChatPalette(rec));
+    data.insert(QStringLiteral("commands"), d.palette);
 
     QJsonObject piece;
     piece.insert(QStringLiteral("kind"), QStringLiteral("character"));

@@ -26,6 +26,7 @@ struct PieceParam {
 // held 攻撃力, 打撃力, 追加ダメージ, クリティカル値 (with "（右）"/"（左）" after
 // the label when two weapons are held), 回避力, 防御力, ダメージ減少, and 魔力
 // per magic skill (with the kind of magic in "（）" when there are several).
+// Taken from BuildPieceData (piece_data.h), as the Udonarium piece file is.
 QList<PieceParam> PieceParams(const CharaRecord &rec);
 // The chat palette, one command per line ("\n"), referring to the params by
 // "{label}".

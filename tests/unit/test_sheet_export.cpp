@@ -457,7 +457,8 @@ void TestSheetExport::menu()
                                     QStringLiteral("MenuOutputPdf=PDFとして保存(&P)…"),
                                     QStringLiteral("MenuOutputPrint=印刷(&R)…"),
                                     QStringLiteral("MenuOutputCopy=シートをコピー(&C)"),
-                                    QStringLiteral("MenuOutputPiece=オンラインセッション用の駒をコピー(&K)")}));
+                                    QStringLiteral("MenuOutputPiece=オンラインセッション用の駒をコピー(&K)"),
+                                    QStringLiteral("MenuOutputUdonarium=ユドナリウム用の駒を保存(&U)…")}));
 }
 
 void TestSheetExport::menuSavesText_data()
@@ -553,13 +554,13 @@ void TestSheetExport::cancelledDialogWritesNothing()
         ++asked;
         return false;
     };
-    for (const char *name : {"MenuOutputText", "MenuOutputHtml", "MenuOutputPdf", "MenuOutputPrint"})
+    for (const char *name : {"MenuOutputText", "MenuOutputHtml", "MenuOutputPdf", "MenuOutputPrint", "MenuOutputUdonarium"})
         Item(w, QString::fromLatin1(name))->trigger();
-    QCOMPARE(asked, 4);
+    QCOMPARE(asked, 5);
     // Headless without dialog hooks (the driver): cancelled, never waiting
     // for a dialog nobody can answer.
     outputHooks() = OutputHooks();
-    for (const char *name : {"MenuOutputText", "MenuOutputHtml", "MenuOutputPdf", "MenuOutputPrint"})
+    for (const char *name : {"MenuOutputText", "MenuOutputHtml", "MenuOutputPdf", "MenuOutputPrint", "MenuOutputUdonarium"})
         Item(w, QString::fromLatin1(name))->trigger();
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files), QStringList{});
     QCOMPARE(m_boxes, QStringList{});
