@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
-# Installs what building and running KTCMT needs on Debian 12, if missing,
-# and what its tests use: poppler-utils reads back the PDF sheet, chromium
-# prints the HTML sheet headless.
-# With --fuzz (or KTCMT_FUZZ=ON in the environment) also clang and its
-# fuzzer and sanitizer runtimes, for the -DKTCMT_FUZZ=ON build.
+# Installs what building and running KTCMT needs on Debian 12, if missing.
+# With --test also what the tests use; with --fuzz (or KTCMT_FUZZ=ON in the
+# environment) also clang and its fuzzer and sanitizer runtimes, for the
+# -DKTCMT_FUZZ=ON build.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils chromium)
-# QuaZip writes and the tests read the ZIP of the Udonarium piece.
-packages+=(libquazip1-qt6-dev)
-# The Debian package and its test: building it, the platform's validators,
-# the file type database and xdg-mime with its shared-mime-info lookup.
-packages+=(dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils lintian
-           xdg-utils shared-mime-info libfile-mimeinfo-perl)
-# The accessibility check: the program on the AT-SPI bus under a virtual X server.
-packages+=(at-spi2-core python3-pyatspi dbus xvfb xauth)
+# Qt's Japanese texts and the IPA fonts are needed at run time; QuaZip
+# writes the ZIP of the Udonarium piece.
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libquazip1-qt6-dev
+          fonts-ipafont-gothic fonts-ipafont-mincho)
+tests=(
+  # poppler-utils reads back the PDF sheet, chromium prints the HTML sheet headless.
+  poppler-utils chromium
+  # The Debian package and its test: building it, the platform's validators,
+  # the file type database and xdg-mime with its shared-mime-info lookup.
+  dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils lintian
+  xdg-utils shared-mime-info libfile-mimeinfo-perl
+  # The accessibility check: the program on the AT-SPI bus under a virtual X server.
+  at-spi2-core python3-pyatspi dbus xvfb xauth
+)
 fuzz="${KTCMT_FUZZ:-OFF}"
 for arg in "$@"; do
   case "$arg" in
     --fuzz) fuzz=ON ;;
-    *) echo "usage: $0 [--fuzz]" >&2; exit 2 ;;
+    --test) packages+=("${tests[@]}") ;;
+    *) echo "usage: $0 [--test] [--fuzz]" >&2; exit 2 ;;
   esac
 done
 case "$fuzz" in
