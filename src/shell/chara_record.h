@@ -221,3 +221,7 @@ inline void CopyRecord(const CharaRecord &from, CharaRecord &to) { to = from; }
 
 // Empties every text; numbers keep their values.
 void ClearRecord(CharaRecord &r);
+
+// The names of the fields in which a and b differ, in file order, joined by
+// spaces; for diagnostics.
+QString DifferingFieldNames(const CharaRecord &a, const CharaRecord &b);

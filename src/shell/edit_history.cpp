@@ -187,19 +187,6 @@ public:
     // typed until the next recomputation) comes back otherwise. Such a
     // record is put back as it stands, its abilities shown as typed, and the
     // windows that follow the abilities refresh from it once more.
-    static QString diffNames(const CharaRecord &a, const CharaRecord &b)
-    {
-        QStringList names;
-        forEachField(a, [&](const char *n, const auto &fa) {
-            using F = std::remove_cvref_t<decltype(fa)>;
-            const auto &fb = *reinterpret_cast<const F *>(reinterpret_cast<const char *>(&b)
-                                                          + (reinterpret_cast<const char *>(&fa) - reinterpret_cast<const char *>(&a)));
-            if (!(fa == fb))
-                names << QString::fromLatin1(n);
-        });
-        return names.join(QLatin1Char(' '));
-    }
-
     bool keepTypedAbilities()
     {
         if (settingTyped || *target.rec == Chara)
@@ -207,7 +194,7 @@ public:
         // KTCMT_DEBUG_HISTORY=1 names the fields the load path changed (for
         // the random user's undo check).
         if (qEnvironmentVariableIsSet("KTCMT_DEBUG_HISTORY"))
-            qWarning("history: load path gave %s", qPrintable(diffNames(Chara, *target.rec)));
+            qWarning("history: load path gave %s", qPrintable(DifferingFieldNames(Chara, *target.rec)));
         settingTyped = true;
         Chara = *target.rec;
         CharaWork = *target.rec;
@@ -236,7 +223,7 @@ public:
         // made of it, the record is the step's.
         if (!(Chara == *target.rec)) {
             if (qEnvironmentVariableIsSet("KTCMT_DEBUG_HISTORY"))
-                qWarning("history: forced %s (typed pass %d)", qPrintable(diffNames(Chara, *target.rec)), int(settingTyped));
+                qWarning("history: forced %s (typed pass %d)", qPrintable(DifferingFieldNames(Chara, *target.rec)), int(settingTyped));
             Chara = *target.rec;
         }
         ProfileLock = target.locks;

@@ -165,15 +165,7 @@ QString differingFields(const QByteArray &x, const QByteArray &y)
     CharaRecord a, b;
     RecordFromBytes(x, a);
     RecordFromBytes(y, b);
-    QStringList names;
-    forEachField(a, [&](const char *n, const auto &fa) {
-        using F = std::remove_cvref_t<decltype(fa)>;
-        const auto &fb = *reinterpret_cast<const F *>(reinterpret_cast<const char *>(&b)
-                                                      + (reinterpret_cast<const char *>(&fa) - reinterpret_cast<const char *>(&a)));
-        if (!(fa == fb))
-            names << QString::fromLatin1(n);
-    });
-    return names.join(QLatin1Char(' '));
+    return DifferingFieldNames(a, b);
 }
 
 void Agent::undoCheck()
