@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/chara_file.h"
 #include "shell/controls.h"
+#include "shell/font_table.h"
 #include "shell/forms.h"
 #include "shell/globals.h"
 #include "shell/mdi_form_kt.h"
@@ -58,7 +59,7 @@ FormTextSheet::FormTextSheet()
     c->setObjectName(QStringLiteral("FormTextSheet_client"));
     setCentralWidget(c);
     TextSheet = new KText(QStringLiteral("TextSheet"), c, true);
-    TextSheet->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    TextSheet->setFont(ProgramFont(QStringLiteral("ＭＳ ゴシック"), 9));
     // Sheet lines are laid out in columns: they are never wrapped.
     TextSheet->plainEdit()->setLineWrapMode(QPlainTextEdit::NoWrap);
     TextSheet->plainEdit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -75,7 +76,7 @@ FormTextSheet::FormTextSheet()
     ListC->setUniformItemSizes(true);
     Place(ListC, 120, ListTop, 2535, 420);
     ListSort = new KList(QStringLiteral("ListSort"), c);
-    ListSort->setFont(QFont(QStringLiteral("ＭＳ 明朝"), 9));
+    ListSort->setFont(ProgramFont(QStringLiteral("ＭＳ 明朝"), 9));
     ListSort->setUniformItemSizes(true);
     Place(ListSort, SheetLeft, ListTop, 5175, 540);
     ListSort->hide();

@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "shell/font_table.h"
 #include "shell/forms.h"
 #include "shell/mdi_form_kt.h"
 
@@ -28,9 +29,7 @@ void SetProgramFolder(const QString &folder)
 
 void InstallFontSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝")});
+    ResolveFontStandIns();
 }
 
 void StartProgram()

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -362,6 +363,16 @@ void KList::clearRows()
 {
     m_quiet = true;
     clear();
+    m_quiet = false;
+}
+
+void KList::resetAsRefilled()
+{
+    m_quiet = true;
+    setCurrentRow(-1);
+    clearSelection();
+    scrollToTop();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
     m_quiet = false;
 }
 
