@@ -1,13 +1,16 @@
 // Baseline for the start-up benchmarks: a bare main window with six child
 // windows with Japanese titles and text, nothing else. Quits once every
 // child window's text has been painted (a start-up that never paints would
-// be cheaper than any real one); exit status 1 if that never happens.
+// be cheaper than any real one), printing the clock then ("first paint NS");
+// exit status 1 if that never happens.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 
 namespace {
 int unpainted = 0;
@@ -21,8 +24,14 @@ protected:
         QLabel::paintEvent(e);
         if (!m_painted) {
             m_painted = true;
-            if (--unpainted == 0)
+            if (--unpainted == 0) {
+                // The same line as bench-first-paint's, for bench/first_paint.py.
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch()).count();
+                std::printf("first paint %lld\n", static_cast<long long>(ns));
+                std::fflush(stdout);
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            }
         }
     }
 private:

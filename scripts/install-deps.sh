@@ -3,7 +3,7 @@
 # With --fuzz (or KTCMT_FUZZ=ON in the environment) also clang and its
 # fuzzer and sanitizer runtimes, for the -DKTCMT_FUZZ=ON build.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho)
+packages=(cmake g++ make qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho valgrind)
 fuzz="${KTCMT_FUZZ:-OFF}"
 for arg in "$@"; do
   case "$arg" in

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -371,8 +370,6 @@ void KList::resetAsRefilled()
     m_quiet = true;
     setCurrentRow(-1);
     clearSelection();
-    scrollToTop();
-    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
     m_quiet = false;
 }
 

@@ -113,8 +113,9 @@ public:
     void userSelect(int i);   // a person's click on a row: Click always
     void addRow(const QString &text, int data = 0);
     void clearRows(); // no Click
-    // Leaves the rows in place but the list as a refill would: no row
-    // current or selected, scrolled to the top; no Click.
+    // Leaves the rows in place but the list as clearing and refilling it
+    // with the same rows would: no row current or selected, the scroll
+    // position as it was; no Click.
     void resetAsRefilled();
     int rowData(int i) const;
     QString text() const;

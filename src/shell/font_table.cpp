@@ -34,6 +34,9 @@ void ResolveFontStandIns()
 {
     done = true;
     table.clear();
+    // The installed families as listed: asking for each by name would make
+    // fontconfig resolve it as an alias first.
+    const QStringList installed = QFontDatabase::families();
     for (const StandIn &s : standIns) {
         QStringList families;
         for (const char *f : s.families)
@@ -42,7 +45,7 @@ void ResolveFontStandIns()
         // The toolkit's own substitution stays for fonts made from the asked-for name.
         QFont::insertSubstitutions(asked, families);
         for (const QString &f : families) {
-            if (QFontDatabase::hasFamily(f)) {
+            if (installed.contains(f)) {
                 table.insert(asked, f);
                 break;
             }
