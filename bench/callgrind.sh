@@ -12,7 +12,7 @@
 #
 # valgrind is installed when missing (apt-get; sudo when not root).
 #
-# usage: bench/callgrind.sh [BUILD_DIR] [SHORT] [LONG]   (default 100 300)
+# usage: bench/callgrind.sh [BUILD_DIR] [SHORT] [LONG]   (default 100 300; SHORT may be 0)
 set -euo pipefail
 
 build=${1:-build}
@@ -23,7 +23,7 @@ bare="$build/bare-mdi"
 for exe in "$driver" "$bare"; do
     [ -x "$exe" ] || { echo "no $exe (build the $(basename "$exe") target)" >&2; exit 2; }
 done
-[ "$long" -gt "$short" ] || { echo "LONG must be larger than SHORT" >&2; exit 2; }
+[ "$short" -ge 0 ] && [ "$long" -gt "$short" ] || { echo "need 0 <= SHORT < LONG" >&2; exit 2; }
 
 if ! command -v valgrind > /dev/null; then
     echo "valgrind is missing: installing it" >&2
@@ -70,7 +70,8 @@ run_driver() { instructions "$driver" --app-dir "$work/app" --seed 1 "$work/$1.k
 
 startup=$(run_driver empty)
 baremdi=$(instructions "$bare")
-click_s=$(run_driver "click$short")
+# No clicks is the empty script: its run is the start-up's (the smoke test's saving).
+if [ "$short" -eq 0 ]; then click_s=$startup; else click_s=$(run_driver "click$short"); fi
 click_l=$(run_driver "click$long")
 level_s=$(run_driver "level$short")
 level_l=$(run_driver "level$long")

@@ -27,7 +27,7 @@ full)
     equip_n=8000 equip_runs=9 list_runs=1000 render_runs=50000 cg_short=100 cg_long=300 ;;
 smoke)
     startup_runs=1 mem_runs=1 clicks=20 click_runs=1 level_n=20 level_runs=1
-    equip_n=20 equip_runs=1 list_runs=3 render_runs=20 cg_short=1 cg_long=2 ;;
+    equip_n=20 equip_runs=1 list_runs=3 render_runs=20 cg_short=0 cg_long=1 ;;
 *)
     echo "usage: $0 [BUILD_DIR] [quick|full|smoke]" >&2
     exit 2 ;;
