@@ -81,13 +81,10 @@ run callgrind bash "$here/callgrind.sh" "$build" "$cg_short" "$cg_long"
 
 # OPTIONAL: wall-clock time to the first paint on a real X server (Xvfb)
 # against the bare program, when there is one (not in smoke mode).
-first_paint=""
+first_paint_ran=""
 if [ "$size" != smoke ] && [ -x "$build/bench-first-paint" ] && { [ -n "${DISPLAY:-}" ] || command -v xvfb-run > /dev/null; }; then
-    if python3 "$here/first_paint.py" "$build" "$startup_runs" > "$work/first_paint" 2>&1; then
-        first_paint=$(pick first_paint "s/^ktcmt \(the program's start-up\) +first paint median +$num ms +\(($num)x bare\).*/\\1 \\3/p")
-        fp_bare=$(pick first_paint "s/^bare Qt main window \+ 6 children +first paint median +$num ms.*/\\1/p")
-        [ -n "$first_paint" ] && [ -n "$fp_bare" ] && first_paint="$first_paint $fp_bare"
-    fi
+    echo "== first_paint: python3 $here/first_paint.py $build $startup_runs" >&2
+    python3 "$here/first_paint.py" "$build" "$startup_runs" > "$work/first_paint" 2>&1 && first_paint_ran=1
     cat "$work/first_paint" >&2
 fi
 
@@ -140,6 +137,12 @@ cg_bare=$(pick callgrind "s/^start-up, bare Qt program: [0-9]+ instructions \\((
 cg_ratio=$(pick callgrind "s/^start-up ratio: ($num)x bare.*/\\1/p")
 cg_click=$(pick callgrind "s/^per new-character click: ($num) M instructions.*/\\1/p")
 cg_level=$(pick callgrind "s/^per level change: ($num) M instructions.*/\\1/p")
+first_paint=""
+if [ -n "$first_paint_ran" ]; then
+    first_paint=$(pick first_paint "s/^ktcmt \(the program's start-up\) +first paint median +$num ms +\(($num)x bare\).*/\\1 \\3/p")
+    fp_bare=$(pick first_paint "s/^bare Qt main window \+ 6 children +first paint median +$num ms.*/\\1/p")
+    [ -n "$first_paint" ] && [ -n "$fp_bare" ] && first_paint="$first_paint $fp_bare"
+fi
 render_chars=$(pick sheet_render "s/^sheet render, mode 0: .*\(([0-9]+) characters\).*/\1/p")
 
 for v in su_ms bare_ms full_rss empty_rss click_ns level_us equip_us list_ms cg_startup cg_bare cg_ratio cg_click cg_level; do
