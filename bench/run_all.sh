@@ -21,13 +21,13 @@ size=${2:-quick}
 case "$size" in
 quick)
     startup_runs=10 mem_runs=10 clicks=3000 click_runs=5 level_n=4000 level_runs=7
-    equip_n=4000 equip_runs=7 list_runs=200 render_runs=20000 ;;
+    equip_n=4000 equip_runs=7 list_runs=200 render_runs=20000 cg_short=100 cg_long=300 ;;
 full)
     startup_runs=30 mem_runs=20 clicks=5000 click_runs=9 level_n=8000 level_runs=9
-    equip_n=8000 equip_runs=9 list_runs=1000 render_runs=50000 ;;
+    equip_n=8000 equip_runs=9 list_runs=1000 render_runs=50000 cg_short=100 cg_long=300 ;;
 smoke)
     startup_runs=1 mem_runs=1 clicks=20 click_runs=1 level_n=20 level_runs=1
-    equip_n=20 equip_runs=1 list_runs=3 render_runs=20 ;;
+    equip_n=20 equip_runs=1 list_runs=3 render_runs=20 cg_short=0 cg_long=1 ;;
 *)
     echo "usage: $0 [BUILD_DIR] [quick|full|smoke]" >&2
     exit 2 ;;
@@ -76,6 +76,17 @@ run level_change bash "$here/run_level_change.sh" "$build" "$level_n" "$level_ru
 run equip_chain bash "$here/run_equip_chain.sh" "$build" "$equip_n" "$equip_runs"
 run list_pass "$build/bench-list-pass" "$list_runs"
 run sheet_render "$build/bench-sheet-render" "$render_runs"
+# Instructions (callgrind) do not move with the load; installs valgrind when missing.
+run callgrind bash "$here/callgrind.sh" "$build" "$cg_short" "$cg_long"
+
+# OPTIONAL: wall-clock time to the first paint on a real X server (Xvfb)
+# against the bare program, when there is one (not in smoke mode).
+first_paint_ran=""
+if [ "$size" != smoke ] && [ -x "$build/bench-first-paint" ] && { [ -n "${DISPLAY:-}" ] || command -v xvfb-run > /dev/null; }; then
+    echo "== first_paint: python3 $here/first_paint.py $build $startup_runs" >&2
+    python3 "$here/first_paint.py" "$build" "$startup_runs" > "$work/first_paint" 2>&1 && first_paint_ran=1
+    cat "$work/first_paint" >&2
+fi
 
 # OPTIONAL: the seeded random user's figures, when bench/random_user.sh is
 # there (called with the build folder, and one short seed for smoke; its last
@@ -121,9 +132,20 @@ render=()
 for mode in 0 1 2; do
     render+=("$(pick sheet_render "s/^sheet render, mode $mode: median $num ms.*/\1/p")")
 done
+cg_startup=$(pick callgrind "s/^start-up, driver with an empty script: [0-9]+ instructions \\(($num) M\\).*/\\1/p")
+cg_bare=$(pick callgrind "s/^start-up, bare Qt program: [0-9]+ instructions \\(($num) M\\).*/\\1/p")
+cg_ratio=$(pick callgrind "s/^start-up ratio: ($num)x bare.*/\\1/p")
+cg_click=$(pick callgrind "s/^per new-character click: ($num) M instructions.*/\\1/p")
+cg_level=$(pick callgrind "s/^per level change: ($num) M instructions.*/\\1/p")
+first_paint=""
+if [ -n "$first_paint_ran" ]; then
+    first_paint=$(pick first_paint "s/^ktcmt \(the program's start-up\) +first paint median +$num ms +\(($num)x bare\).*/\\1 \\3/p")
+    fp_bare=$(pick first_paint "s/^bare Qt main window \+ 6 children +first paint median +$num ms.*/\\1/p")
+    [ -n "$first_paint" ] && [ -n "$fp_bare" ] && first_paint="$first_paint $fp_bare"
+fi
 render_chars=$(pick sheet_render "s/^sheet render, mode 0: .*\(([0-9]+) characters\).*/\1/p")
 
-for v in su_ms bare_ms full_rss empty_rss click_ns level_us equip_us list_ms; do
+for v in su_ms bare_ms full_rss empty_rss click_ns level_us equip_us list_ms cg_startup cg_bare cg_ratio cg_click cg_level; do
     [ -n "${!v}" ] || { echo "run_all.sh: could not read a figure ($v) from the output above" >&2; exit 1; }
 done
 
@@ -132,10 +154,14 @@ b="$build"
 echo
 echo "| What | Command | Result |"
 echo "|---|---|---|"
-echo "| start-up: the driver running an empty script (the whole program start-up, first character rolled) vs. a bare Qt main window with six child windows, $startup_runs interleaved runs each | \`bench/startup.py $b $startup_runs\` | $su_ms ms vs. $bare_ms ms (${su_ratio}×); peak memory $su_rss MB vs. $bare_rss MB |"
+echo "| start-up: the driver running an empty script (the whole program start-up, first character rolled) vs. a bare Qt main window with six child windows, $startup_runs interleaved runs each | \`bench/startup.py $b $startup_runs\`; \`bench/callgrind.sh $b $cg_short $cg_long\` | $su_ms ms vs. $bare_ms ms (${su_ratio}×); peak memory $su_rss MB vs. $bare_rss MB; instructions $cg_startup M vs. $cg_bare M (${cg_ratio}×) |"
+if [ -n "$first_paint" ]; then
+    read -r fp_ms fp_ratio fp_bare_ms <<< "$first_paint"
+    echo "| first paint on an X server (Xvfb): process start to every child window painted, the program vs. the bare Qt program, $startup_runs interleaved runs each | \`bench/first_paint.py $b $startup_runs\` | $fp_ms ms vs. $fp_bare_ms ms (${fp_ratio}×) |"
+fi
 echo "| memory: peak resident memory of the driver with the sheet window open in list mode, 100 character files in Characters vs. an empty Characters folder, $mem_runs interleaved runs each (largest peak; whole run's median wall time) | \`bench/list_memory.py $b $mem_runs\` | $full_rss MB vs. $empty_rss MB ($(fmt '%+.1f' "$full_rss - $empty_rss") MB for 100 files); $full_ms ms vs. $empty_ms ms |"
-echo "| one \"新規作成\" click with every refresh it requests and the repaint, $clicks clicks in one driver run, median of $click_runs runs | \`bench/run_new_character.sh $b $clicks $click_runs\` | $(fmt '%.2f' "$click_ns / 1e6") ms per click |"
-echo "| one level change in the skills window (\`HScrollLv\`) with every refresh it requests, $level_n changes, median of $level_runs runs | \`bench/run_level_change.sh $b $level_n $level_runs\` | $(fmt '%.2f' "$level_us / 1000") ms per change |"
+echo "| one \"新規作成\" click with every refresh it requests and the repaint, $clicks clicks in one driver run, median of $click_runs runs | \`bench/run_new_character.sh $b $clicks $click_runs\`; \`bench/callgrind.sh\` | $(fmt '%.2f' "$click_ns / 1e6") ms per click; $cg_click M instructions per click (($cg_long clicks - $cg_short clicks) / $((cg_long - cg_short))) |"
+echo "| one level change in the skills window (\`HScrollLv\`) with every refresh it requests, $level_n changes, median of $level_runs runs | \`bench/run_level_change.sh $b $level_n $level_runs\`; \`bench/callgrind.sh\` | $(fmt '%.2f' "$level_us / 1000") ms per change; $cg_level M instructions per change (($cg_long - $cg_short) / $((cg_long - cg_short))) |"
 read -r eq_med eq_p90 <<< "${equip_inproc:-? ?}"
 echo "| the equipment window's longest chain: one armour strength change (\`HScrollSTd\`) with a second weapon in the off hand, $equip_n changes, median of $equip_runs driver runs; in-process median of $equip_n changes | \`bench/run_equip_chain.sh $b $equip_n $equip_runs\` | $(fmt '%.2f' "$equip_us / 1000") ms per change through the driver; in-process $eq_med µs (90th percentile $eq_p90 µs); weapon evaluations per change: $equip_evals |"
 echo "| one list pass over 100 character files (read all, rebuild the name list and the table, select the edited row), median of $list_runs passes in one run | \`$b/bench-list-pass $list_runs\` | $list_ms ms per pass |"

@@ -17,6 +17,8 @@ tests=(
   xdg-utils shared-mime-info libfile-mimeinfo-perl
   # The accessibility check: the program on the AT-SPI bus under a virtual X server.
   at-spi2-core python3-pyatspi dbus xvfb xauth
+  # The instruction-count benchmarks (their smoke run is a test).
+  valgrind
 )
 fuzz="${KTCMT_FUZZ:-OFF}"
 for arg in "$@"; do

@@ -33,6 +33,15 @@ int listColumnLeft(int column) { return FirstListColumn + ColumnStep * column; }
 
 void fillRows(KList *list, const QList<LangRow> &rows)
 {
+    // Rows the list shows already are not built again (a refresh asks for
+    // the same rows many times); the list still ends as a refill leaves it.
+    bool same = list->count() == rows.size();
+    for (int i = 0; same && i < rows.size(); ++i)
+        same = list->item(i)->text() == rows[i].text && list->rowData(i) == rows[i].data;
+    if (same) {
+        list->resetAsRefilled();
+        return;
+    }
     list->clearRows();
     for (const LangRow &row : rows)
         list->addRow(row.text, row.data);

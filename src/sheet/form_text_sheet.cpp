@@ -15,6 +15,7 @@
 #include "shell/click_hints.h"
 #include "shell/controls.h"
 #include "shell/file_error_prompt.h"
+#include "shell/font_table.h"
 #include "shell/forms.h"
 #include "shell/globals.h"
 #include "shell/load_current.h"
@@ -65,7 +66,7 @@ FormTextSheet::FormTextSheet()
     c->setObjectName(QStringLiteral("FormTextSheet_client"));
     setCentralWidget(c);
     TextSheet = new KText(QStringLiteral("TextSheet"), c, true);
-    TextSheet->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    TextSheet->setFont(ProgramFont(QStringLiteral("ＭＳ ゴシック"), 9));
     // Sheet lines are laid out in columns: they are never wrapped.
     TextSheet->plainEdit()->setLineWrapMode(QPlainTextEdit::NoWrap);
     TextSheet->plainEdit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -82,7 +83,7 @@ FormTextSheet::FormTextSheet()
     ListC->setUniformItemSizes(true);
     Place(ListC, 120, ListTop, 2535, 420);
     ListSort = new KList(QStringLiteral("ListSort"), c);
-    ListSort->setFont(QFont(QStringLiteral("ＭＳ 明朝"), 9));
+    ListSort->setFont(ProgramFont(QStringLiteral("ＭＳ 明朝"), 9));
     ListSort->setUniformItemSizes(true);
     Place(ListSort, SheetLeft, ListTop, 5175, 540);
     ListSort->hide();

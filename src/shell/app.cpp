@@ -4,6 +4,7 @@
 #include "shell/app_folder.h"
 #include "shell/app_icon.h"
 #include "shell/edit_history.h"
+#include "shell/font_table.h"
 #include "shell/forms.h"
 #include "shell/mdi_form_kt.h"
 #include "shell/refusal.h"
@@ -36,9 +37,7 @@ void SetProgramFolder(const QString &folder)
 
 void InstallFontSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝")});
+    ResolveFontStandIns();
 }
 
 bool InstallQtTranslations()

@@ -481,6 +481,14 @@ void KList::clearRows()
     m_quiet = false;
 }
 
+void KList::resetAsRefilled()
+{
+    m_quiet = true;
+    setCurrentRow(-1);
+    clearSelection();
+    m_quiet = false;
+}
+
 int KList::rowData(int i) const
 {
     const QListWidgetItem *it = item(i);

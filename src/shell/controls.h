@@ -121,6 +121,10 @@ public:
     void userSelect(int i);   // a person's click on a row: Click always
     void addRow(const QString &text, int data = 0);
     void clearRows(); // no Click
+    // Leaves the rows in place but the list as clearing and refilling it
+    // with the same rows would: no row current or selected, the scroll
+    // position as it was; no Click.
+    void resetAsRefilled();
     int rowData(int i) const;
     QString text() const;
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 #include "shell/click_hints.h"
 #include "shell/accessible_names.h"
 #include "shell/controls.h"
+#include "shell/font_table.h"
 #include "shell/mdi_form_kt.h"
 
 #include "abilities/form_ability.h"
@@ -23,8 +24,12 @@ ChildForm::ChildForm(const QString &name, const QString &caption, int widthTw, i
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
     m_client->setObjectName(name + QStringLiteral("_client"));
+    // The client area paints its own background: a control that changes
+    // repaints only itself and the client, never the frame and title beneath.
+    m_client->setAutoFillBackground(true);
     setWidget(m_client);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    m_client->installEventFilter(this);
+    setFont(ProgramFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     resize(Tw(widthTw), Tw(heightTw));
 }
 
@@ -39,6 +44,16 @@ void ChildForm::keepFixedSize()
         resize(want);
         m_forcing = false;
     }
+}
+
+bool ChildForm::eventFilter(QObject *o, QEvent *e)
+{
+    // The controls are placed by hand: a control's new size hint has no
+    // layout to change, so its request stops at the client area instead of
+    // making the window lay out its frame and title bar again.
+    if (o == m_client && e->type() == QEvent::LayoutRequest)
+        return true;
+    return QMdiSubWindow::eventFilter(o, e);
 }
 
 void ChildForm::resizeEvent(QResizeEvent *e)

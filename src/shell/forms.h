@@ -26,6 +26,7 @@ public:
     // True once closed with the close box: the window is on its way out.
     bool unloaded() const { return m_unloaded; }
 protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -64,6 +65,47 @@ private Q_SLOTS:
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(l.listIndex(), -1);
         QCOMPARE(l.text(), QString());
+    }
+    void listKeptAsRefilledMatchesARefill()
+    {
+        // Keeping the rows must leave the list exactly as clearing and
+        // refilling it would: nothing current or selected, no Click, and the
+        // list scrolled where it was (the refilled view keeps its position).
+        QWidget w;
+        w.resize(200, 120);
+        KList kept(QStringLiteral("ListKept"), &w);
+        KList refilled(QStringLiteral("ListRefilled"), &w);
+        for (KList *l : {&kept, &refilled}) {
+            l->setGeometry(0, 0, 120, 60);
+            for (int i = 0; i < 30; ++i)
+                l->addRow(QStringLiteral("言語%1").arg(i), i);
+        }
+        w.show();
+        QSignalSpy clicks(&kept, &KList::Click);
+        for (KList *l : {&kept, &refilled}) {
+            l->setListIndex(25);
+            l->scrollToBottom();
+            QVERIFY(l->verticalScrollBar()->value() > 0);
+        }
+        const int clicksBefore = clicks.count();
+        kept.resetAsRefilled();
+        refilled.clearRows();
+        for (int i = 0; i < 30; ++i)
+            refilled.addRow(QStringLiteral("言語%1").arg(i), i);
+        QCOMPARE(clicks.count(), clicksBefore);
+        QCoreApplication::processEvents(); // the views lay out their rows again
+        QCOMPARE(kept.verticalScrollBar()->value(), refilled.verticalScrollBar()->value());
+        for (KList *l : {&kept, &refilled}) {
+            QCOMPARE(l->count(), 30);
+            QCOMPARE(l->rowData(29), 29);
+            QCOMPARE(l->listIndex(), -1);
+            QCOMPARE(l->text(), QString());
+            QVERIFY(l->selectedItems().isEmpty());
+            QVERIFY(l->verticalScrollBar()->value() > 0);
+        }
+        // A person's click on a row after either is a click as before.
+        kept.userSelect(3);
+        QCOMPARE(clicks.count(), clicksBefore + 1);
     }
     void checkBoxPersonClickSkipsGrey_data()
     {

@@ -10,6 +10,7 @@
 #include "shell/globals.h"
 #include "shell/random.h"
 #include "shell/ui_seam.h"
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void loadedLanguagesKept_data();
     void loadedLanguagesKept();
     void loadedSongsListed();
+    void refreshWithSameRowsKeepsThemQuietly();
 
 private:
     QTemporaryDir m_dir;
@@ -159,6 +161,26 @@ void TestLangWindow::loadedSongsListed()
     QCOMPARE(f->ListSong->rowData(0), 4);
     QCOMPARE(f->ListSong->rowData(1), 10);
     KTimer::drainPending();
+}
+
+void TestLangWindow::refreshWithSameRowsKeepsThemQuietly()
+{
+    // A refresh that lists the same languages keeps the rows but drops the
+    // selection without a Click, as rebuilding the list did.
+    FormLang *f = formLang();
+    f->TimerReset->setEnabled(true);
+    KTimer::drainPending();
+    const QStringList speak = rows(f->ListLang[0]);
+    QVERIFY(!speak.isEmpty());
+    f->ListLang[0]->item(0)->setData(Qt::UserRole + 1, 42); // gone if the row is built again
+    f->ListLang[0]->setListIndex(0);
+    QSignalSpy clicks(f->ListLang[0], &KList::Click);
+    f->TimerReset->setEnabled(true);
+    KTimer::drainPending();
+    QCOMPARE(rows(f->ListLang[0]), speak);
+    QCOMPARE(f->ListLang[0]->item(0)->data(Qt::UserRole + 1).toInt(), 42);
+    QCOMPARE(f->ListLang[0]->listIndex(), -1);
+    QCOMPARE(clicks.count(), 0);
 }
 
 QTEST_MAIN(TestLangWindow)
