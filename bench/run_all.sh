@@ -46,6 +46,8 @@ fi
 command -v python3 > /dev/null || { echo "run_all.sh: python3 is needed" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ktcmt-bench-all.XXXXXX")
+# The programs started here keep their recovery file in the work folder, never in the user's.
+export XDG_DATA_HOME="$work/data"
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 

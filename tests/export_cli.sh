@@ -7,6 +7,8 @@ set -u
 exporter=$1
 driver=$2
 work=$3
+# The programs started here keep their recovery file in the work folder, never in the user's.
+export XDG_DATA_HOME="$work/data"
 fixtures="$(cd "$(dirname "$0")" && pwd)/scenarios/fixtures"
 rm -rf "$work"
 mkdir -p "$work/app/Characters/Portraits"

@@ -18,6 +18,8 @@ trap 'umount "$work/full/Characters" 2>/dev/null' EXIT
 rm -rf "$work"
 mkdir -p "$work"
 work=$(readlink -f "$work")
+# The programs started here keep their recovery file in the work folder, never in the user's.
+export XDG_DATA_HOME="$work/data"
 cd "$work" || exit 1
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

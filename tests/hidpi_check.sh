@@ -6,6 +6,8 @@
 set -u
 shot=$1
 work=$2
+# The programs started here keep their recovery file in the work folder, never in the user's.
+export XDG_DATA_HOME="$work/data"
 rm -rf "$work"
 mkdir -p "$work/app/Characters/Portraits"
 cd "$work" || exit 1

@@ -434,6 +434,7 @@ void StartEditHistory()
     if (h.started)
         return;
     h.started = true;
+    RemoveStaleTemporaries(RecoveryFilePath());
     h.restorable = ReadRecoveryFile(RecoveryFilePath());
     if (h.restoreItem)
         h.restoreItem->setEnabled(h.restorable.has_value());

@@ -4,6 +4,7 @@
 #include "languages/lang_tables.h"
 #include "shell/chara_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -94,6 +95,19 @@ int WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
     const Target t = targetOf(path);
     return t.err ? t.err : writeAtomically(t.folder, t.path, t.tmpl, bytes);
+}
+
+void RemoveStaleTemporaries(const QString &path)
+{
+    const QFileInfo info(path);
+    QDir folder(info.absolutePath());
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-60);
+    // The names the temporary-file template gives: ".NAME." and six characters.
+    const QString pattern = QStringLiteral(".") + info.fileName() + QStringLiteral(".??????");
+    for (const QFileInfo &t : folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (t.lastModified().toUTC() < old)
+            QFile::remove(t.absoluteFilePath());
+    }
 }
 
 std::optional<CharaRecord> RecoveryRecordFromBytes(const QByteArray &bytes)

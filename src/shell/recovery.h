@@ -18,6 +18,11 @@ QString RecoveryFilePath();
 // failure the old file stays as it was.
 int WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
+// Removes the temporary files that writes into path's folder left when the
+// program was killed in the middle of one (older than a minute, so a write
+// of another copy of the program running now is left alone).
+void RemoveStaleTemporaries(const QString &path);
+
 // The character in the recovery file, when the file holds exactly one
 // complete record whose list indexes are in range; nothing otherwise.
 std::optional<CharaRecord> ReadRecoveryFile(const QString &path);

@@ -8,6 +8,8 @@
 set -u
 program=$1
 work=$2
+# The programs started here keep their recovery file in the work folder, never in the user's.
+export XDG_DATA_HOME="$work/data"
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "SKIP: $*"; exit 77; }

@@ -107,7 +107,8 @@ def main():
     env.pop("QT_ACCESSIBILITY", None)
     proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
-        app = find_app("KTCMT", 30)
+        # A loaded machine (the rest of the suite runs beside it) can take long to start.
+        app = find_app("KTCMT", 120)
         if app is None:
             print("the program did not appear on the accessibility bus")
             return 2

@@ -243,6 +243,28 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir.filePath(QStringLiteral("link"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
+    void staleTemporariesOfAKilledWriteAreRemoved()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("stale"));
+        QVERIFY(QDir().mkpath(folder));
+        auto make = [&](const QString &name, int ageSeconds) {
+            QFile f(folder + QLatin1Char('/') + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+            f.flush(); // a later flush would set the time anew
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        };
+        make(QStringLiteral("recovery.ktc"), 3600);
+        make(QStringLiteral(".recovery.ktc.a1B2c3"), 3600);        // left by a killed write
+        make(QStringLiteral(".recovery.ktc.d4E5f6"), 0);           // another copy writing now
+        make(QStringLiteral(".other.ktc.g7H8i9"), 3600);           // not ours
+        RemoveStaleTemporaries(folder + QStringLiteral("/recovery.ktc"));
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, QStringList({QStringLiteral(".other.ktc.g7H8i9"), QStringLiteral(".recovery.ktc.d4E5f6"),
+                                    QStringLiteral("recovery.ktc")}));
+    }
+
     void failedWriteLeavesTheOldFile()
     {
         if (::geteuid() == 0)
