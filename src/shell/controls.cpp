@@ -155,16 +155,15 @@ public:
             return;
         }
         const auto *frame = static_cast<const QStyleOptionFrame *>(opt);
-        const QString key = QStringLiteral("%1x%2/%3/%4/%5/%6/%7/%8/%9")
-                                .arg(opt->rect.width())
-                                .arg(opt->rect.height())
-                                .arg(uint(opt->state))
-                                .arg(frame->lineWidth)
-                                .arg(frame->midLineWidth)
-                                .arg(opt->palette.cacheKey())
-                                .arg(under.rgba())
-                                .arg(int(target->format()))
-                                .arg(int(opt->palette.currentColorGroup()));
+        const PanelKey key{opt->rect.width(),
+                           opt->rect.height(),
+                           uint(opt->state),
+                           frame->lineWidth,
+                           frame->midLineWidth,
+                           opt->palette.cacheKey(),
+                           int(opt->palette.currentColorGroup()),
+                           under.rgba(),
+                           int(target->format())};
         auto it = m_cache.constFind(key);
         if (it == m_cache.constEnd()) {
             if (m_cache.size() > 256)
@@ -223,7 +222,26 @@ private:
         return true;
     }
 
-    mutable QHash<QString, QImage> m_cache;
+    struct PanelKey {
+        int width, height;
+        uint state;
+        int lineWidth, midLineWidth;
+        qint64 palette;
+        int colorGroup;
+        QRgb under;
+        int format;
+        bool operator==(const PanelKey &o) const
+        {
+            return width == o.width && height == o.height && state == o.state && lineWidth == o.lineWidth
+                && midLineWidth == o.midLineWidth && palette == o.palette && colorGroup == o.colorGroup
+                && under == o.under && format == o.format;
+        }
+        friend size_t qHash(const PanelKey &k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.width, k.height, k.state, k.palette, k.under);
+        }
+    };
+    mutable QHash<PanelKey, QImage> m_cache;
 };
 
 QStyle *textPanelStyle()
