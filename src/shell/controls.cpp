@@ -6,8 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
@@ -133,6 +136,125 @@ void paintFocusFrame(QWidget *w)
 }
 }
 
+namespace {
+// A text box's panel (its rounded, antialiased frame and the filled inside)
+// is the most expensive part of repainting a changed box, yet it looks the
+// same every time for a given size, state and palette. Where what lies
+// beneath is known to be the client area's plain background, the panel is
+// drawn once onto that colour and copied from then on: the same pixels.
+class TextPanelStyle : public QProxyStyle {
+public:
+    TextPanelStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+    {
+        QColor under;
+        const QImage *target = nullptr;
+        if (pe != PE_PanelLineEdit || !cacheable(opt, p, w, &under, &target)) {
+            QProxyStyle::drawPrimitive(pe, opt, p, w);
+            return;
+        }
+        const auto *frame = static_cast<const QStyleOptionFrame *>(opt);
+        const PanelKey key{opt->rect.width(),
+                           opt->rect.height(),
+                           uint(opt->state),
+                           frame->lineWidth,
+                           frame->midLineWidth,
+                           opt->palette.cacheKey(),
+                           int(opt->palette.currentColorGroup()),
+                           under.rgba(),
+                           int(target->format())};
+        auto it = m_cache.constFind(key);
+        if (it == m_cache.constEnd()) {
+            if (m_cache.size() > 256)
+                m_cache.clear();
+            QImage img(opt->rect.size(), target->format());
+            img.fill(under);
+            {
+                QPainter ip(&img);
+                QStyleOptionFrame at(*frame);
+                at.rect.moveTopLeft(QPoint(0, 0));
+                QProxyStyle::drawPrimitive(pe, &at, &ip, w);
+            }
+            it = m_cache.insert(key, img);
+        }
+        p->drawImage(opt->rect.topLeft(), *it);
+    }
+
+private:
+    // Only a text box lying on the plain background of its client area, with
+    // nothing beneath it, painted unscaled and unshifted into an image.
+    static bool cacheable(const QStyleOption *opt, QPainter *p, const QWidget *w, QColor *under, const QImage **target)
+    {
+        if (!w || !qstyleoption_cast<const QStyleOptionFrame *>(opt) || opt->rect.isEmpty())
+            return false;
+        const QPaintDevice *dev = p->paintEngine() ? p->paintEngine()->paintDevice() : nullptr;
+        if (!dev || dev->devType() != QInternal::Image)
+            return false;
+        const auto *img = static_cast<const QImage *>(dev);
+        if (img->devicePixelRatio() != 1.0 || img->depth() != 32 || p->opacity() != 1.0
+            || p->compositionMode() != QPainter::CompositionMode_SourceOver)
+            return false;
+        const QTransform t = p->transform();
+        if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+            return false;
+        // The line edit fills its box; the box lies directly on the client area.
+        const QWidget *box = w->parentWidget();
+        const QWidget *client = box ? box->parentWidget() : nullptr;
+        if (!box || !client || box->autoFillBackground() || w->autoFillBackground() || w->geometry() != box->rect()
+            || !client->autoFillBackground())
+            return false;
+        const QBrush bg = client->palette().brush(client->backgroundRole());
+        if (bg.style() != Qt::SolidPattern || !bg.isOpaque())
+            return false;
+        // No sibling drawn before the box overlaps it.
+        for (const QObject *o : client->children()) {
+            if (o == box)
+                break;
+            if (!o->isWidgetType())
+                continue;
+            const auto *s = static_cast<const QWidget *>(o);
+            if (!s->isHidden() && s->geometry().intersects(box->geometry()))
+                return false;
+        }
+        *under = bg.color();
+        *target = img;
+        return true;
+    }
+
+    struct PanelKey {
+        int width, height;
+        uint state;
+        int lineWidth, midLineWidth;
+        qint64 palette;
+        int colorGroup;
+        QRgb under;
+        int format;
+        bool operator==(const PanelKey &o) const
+        {
+            return width == o.width && height == o.height && state == o.state && lineWidth == o.lineWidth
+                && midLineWidth == o.midLineWidth && palette == o.palette && colorGroup == o.colorGroup
+                && under == o.under && format == o.format;
+        }
+        friend size_t qHash(const PanelKey &k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.width, k.height, k.state, k.palette, k.under);
+        }
+    };
+    mutable QHash<PanelKey, QImage> m_cache;
+};
+
+QStyle *textPanelStyle()
+{
+    static QStyle *style = [] {
+        auto *s = new TextPanelStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+}
+
 bool HasKeyboardFocus(const QWidget *ctl)
 {
     const QWidget *f = QApplication::focusWidget();
@@ -233,6 +355,7 @@ KText::KText(const QString &name, QWidget *parent, bool multiLine)
         });
     } else {
         m_line = new QLineEdit(this);
+        m_line->setStyle(textPanelStyle());
         lay->addWidget(m_line);
         setFocusProxy(m_line);
         m_line->installEventFilter(this);
