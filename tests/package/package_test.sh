@@ -83,15 +83,16 @@ dpkg-query -L ktcmt >"$work/files"
 man -w ktcmt-export >/dev/null || fail "no manual page for ktcmt-export"
 /usr/bin/ktcmt --version | grep -q '^ktcmt ' || fail "ktcmt --version"
 
-as_user() {
-  setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@"
-}
+user_env=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+          env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen)
+as_user() { "${user_env[@]}" "$@"; }
 
 say "starting the installed program as an unprivileged user with a fresh home"
 portraits="$home/.local/share/ktcmt/Characters/Portraits"
 cd "$home"
-as_user /usr/bin/ktcmt >"$work/ktcmt.log" 2>&1 &
+# A plain command, not the function: $! is then the program itself (setpriv
+# and env exec into it), so the kill below ends it rather than a subshell.
+"${user_env[@]}" /usr/bin/ktcmt >"$work/ktcmt.log" 2>&1 &
 pid=$!
 for _ in $(seq 1 300); do
   [ -d "$portraits" ] && break
@@ -105,6 +106,8 @@ kill -0 "$pid" 2>/dev/null || { cat "$work/ktcmt.log"; fail "ktcmt ended after s
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
+# The program itself has ended, not only a shell around it.
+! pgrep -u nobody -x ktcmt >/dev/null || fail "the installed program is still running after it was ended"
 [ ! -e /usr/bin/Characters ] || fail "a Characters folder appeared beside the installed program"
 [ ! -e "$home/Characters" ] || fail "a Characters folder appeared in the working folder"
 
