@@ -79,7 +79,14 @@ run equip_chain bash "$here/run_equip_chain.sh" "$build" "$equip_n" "$equip_runs
 run list_pass "$build/bench-list-pass" "$list_runs"
 run sheet_render "$build/bench-sheet-render" "$render_runs"
 # Instructions (callgrind) do not move with the load; installs valgrind when missing.
-run callgrind bash "$here/callgrind.sh" "$build" "$cg_short" "$cg_long"
+# valgrind cannot run a program built with AddressSanitizer: there the
+# instruction figures are left out.
+if grep -q '^KTCMT_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    echo "== callgrind: skipped, $build is a sanitizer build" >&2
+    : > "$work/callgrind"
+else
+    run callgrind bash "$here/callgrind.sh" "$build" "$cg_short" "$cg_long"
+fi
 
 # OPTIONAL: wall-clock time to the first paint on a real X server (Xvfb)
 # against the bare program, when there is one (not in smoke mode).
