@@ -84,6 +84,7 @@ run sheet_render "$build/bench-sheet-render" "$render_runs"
 if grep -q '^KTCMT_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
     echo "== callgrind: skipped, $build is a sanitizer build" >&2
     : > "$work/callgrind"
+    cg_skipped=yes
 else
     run callgrind bash "$here/callgrind.sh" "$build" "$cg_short" "$cg_long"
 fi
@@ -146,6 +147,9 @@ cg_bare=$(pick callgrind "s/^start-up, bare Qt program: [0-9]+ instructions \\((
 cg_ratio=$(pick callgrind "s/^start-up ratio: ($num)x bare.*/\\1/p")
 cg_click=$(pick callgrind "s/^per new-character click: ($num) M instructions.*/\\1/p")
 cg_level=$(pick callgrind "s/^per level change: ($num) M instructions.*/\\1/p")
+if [ -n "${cg_skipped:-}" ]; then
+    cg_startup=n/a cg_bare=n/a cg_ratio=n/a cg_click=n/a cg_level=n/a
+fi
 first_paint=""
 if [ -n "$first_paint_ran" ]; then
     first_paint=$(pick first_paint "s/^ktcmt \(the program's start-up\) +first paint median +$num ms +\(($num)x bare\).*/\\1 \\3/p")
