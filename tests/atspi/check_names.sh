@@ -53,7 +53,7 @@ if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11
     kill \$launcher 2>/dev/null
     exit 77
 fi
-timeout 180 /usr/bin/python3 "$here/walk_windows.py" "$work/app/ktcmt" $*
+timeout 300 /usr/bin/python3 "$here/walk_windows.py" "$work/app/ktcmt" $*
 rc=\$?
 kill \$launcher 2>/dev/null
 exit \$rc

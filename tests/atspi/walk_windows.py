@@ -29,9 +29,11 @@ INPUT_ROLES = {
 SKIP_ROLES = {pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU}
 
 
-def find_app(name, timeout):
+def find_app(name, timeout, proc=None):
     end = time.time() + timeout
     while time.time() < end:
+        if proc is not None and proc.poll() is not None:
+            return None
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
@@ -105,12 +107,32 @@ def main():
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     env["QT_QPA_PLATFORM"] = "xcb"
     env.pop("QT_ACCESSIBILITY", None)
-    proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    # The program's messages go to a file: an unread pipe would fill up and
+    # stop the program at its next message.
+    log_path = os.path.join(os.path.dirname(os.path.abspath(program)), "program-stderr.log")
+    log = open(log_path, "wb")
+    proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=log)
     try:
-        # A loaded machine (the rest of the suite runs beside it) can take long to start.
-        app = find_app("KTCMT", 120)
+        # A loaded machine (the rest of the suite runs beside it) can take long
+        # to start; and a program that asked for the accessibility bus while it
+        # was still coming up never joins it, so it is started once more.
+        app = find_app("KTCMT", 60, proc)
         if app is None:
-            print("the program did not appear on the accessibility bus")
+            print("the program did not appear on the accessibility bus in 60 s: starting it again")
+            proc.terminate()
+            try:
+                proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+            proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=log)
+            app = find_app("KTCMT", 120, proc)
+        if app is None:
+            state = "ended with status %s" % proc.returncode if proc.poll() is not None else "still running"
+            print("the program did not appear on the accessibility bus (%s); its last messages:" % state)
+            log.flush()
+            with open(log_path, "rb") as f:
+                sys.stdout.write(f.read()[-4000:].decode("utf-8", "replace"))
             return 2
         time.sleep(1.0)
         found = []
@@ -155,6 +177,7 @@ def main():
             proc.wait(timeout=10)
         except subprocess.TimeoutExpired:
             proc.kill()
+        log.close()
 
 
 if __name__ == "__main__":
