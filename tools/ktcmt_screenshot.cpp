@@ -2,14 +2,16 @@
 // check that no caption or text of any window is cut off at the scale used.
 //
 //   QT_SCALE_FACTOR=2 ktcmt-screenshot [--app-dir DIR] [--seed N] [--script FILE]
-//                     [--form NAME] [--mode 0|1] OUT.png
+//                     [--form NAME] [--mode 0|1] [--screen] OUT.png
 //
 // The program starts as for a user; --script runs a driver script first (to
 // show a given character, say). For FormTextSheet the sheet window is opened
 // in sheet mode, or in list mode with --mode 0. Every label, button, check
 // box, text box and combo box of every window whose text needs more room
 // than it has, across or down, is listed on standard error; the exit status
-// is 1 when there is one, else 0.
+// is 1 when there is one, else 0. With --screen the picture is the whole
+// screen as the windows painted it themselves, not redrawn for the picture:
+// what a user sees (a window laid out only when redrawn shows up there).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -131,7 +133,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QString form = QStringLiteral("FormTextSheet"), out, appDir, script;
     int mode = 1;
-    bool seeded = false;
+    bool seeded = false, screen = false;
     qint64 seed = 0;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -143,6 +145,8 @@ int main(int argc, char *argv[])
             script = args[++i];
         else if (args[i] == QLatin1String("--mode") && i + 1 < args.size())
             mode = args[++i] == QLatin1String("0") ? 0 : 1;
+        else if (args[i] == QLatin1String("--screen"))
+            screen = true;
         else if (args[i] == QLatin1String("--seed") && i + 1 < args.size())
             seed = args[++i].toLongLong(&seeded);
         else
@@ -150,7 +154,7 @@ int main(int argc, char *argv[])
     }
     if (out.isEmpty()) {
         std::fprintf(stderr, "usage: ktcmt-screenshot [--app-dir DIR] [--seed N] [--script FILE] [--form NAME] "
-                             "[--mode 0|1] OUT.png\n");
+                             "[--mode 0|1] [--screen] OUT.png\n");
         return 2;
     }
     if (seeded)
@@ -207,7 +211,7 @@ int main(int argc, char *argv[])
         if (formExists(name))
             clipped += ReportClipped(name, formByName(name));
     }
-    const QPixmap pixmap = shot->grab();
+    const QPixmap pixmap = screen ? shot->screen()->grabWindow(0) : shot->grab();
     if (!pixmap.save(out)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         return 2;

@@ -18,10 +18,9 @@
 #include <QMdiArea>
 
 ChildForm::ChildForm(const QString &name, const QString &caption, int widthTw, int heightTw)
-    : m_client(new QWidget), m_widthTw(widthTw), m_heightTw(heightTw)
+    : m_client(new QWidget), m_caption(caption), m_widthTw(widthTw), m_heightTw(heightTw)
 {
     setObjectName(name);
-    setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
     m_client->setObjectName(name + QStringLiteral("_client"));
     // The client area paints its own background: a control that changes
@@ -86,6 +85,9 @@ void ActivateTopLevel(QWidget *w)
 void AttachChildForm(ChildForm *f)
 {
     mdiFormKT()->area()->addSubWindow(f);
+    // The title comes once the window is in the area: each step of joining
+    // the area lays out the title bar again, shaping a title that is there.
+    f->setWindowTitle(f->m_caption);
     f->hide();
     ApplyClickHints(f);
     SetUpWindowAccess(f);

@@ -32,7 +32,9 @@ protected:
     void changeEvent(QEvent *e) override;
 private:
     void keepFixedSize();
+    friend void AttachChildForm(ChildForm *);
     QWidget *m_client;
+    QString m_caption;
     int m_widthTw;
     int m_heightTw;
     bool m_forcing = false;
