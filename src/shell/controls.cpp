@@ -314,8 +314,56 @@ void KLabel::keyPressEvent(QKeyEvent *e)
 
 void KLabel::paintEvent(QPaintEvent *e)
 {
-    QLabel::paintEvent(e);
+    // A label's first paint has nothing to reuse: only captions that change
+    // are kept, so a window's first appearance costs nothing extra.
+    if (!m_painted || !paintLook(e))
+        QLabel::paintEvent(e);
+    m_painted = true;
     paintFocusFrame(this);
+}
+
+bool KLabel::paintLook(QPaintEvent *e)
+{
+    if (buddy() || !pixmap().isNull())
+        return false;
+    const QColor under = PlainBackgroundUnder(this);
+    if (!under.isValid())
+        return false;
+    QPainter p(this);
+    // Painted unscaled, at a whole-pixel place, into the window's image.
+    const QPaintDevice *dev = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!dev || dev->devType() != QInternal::Image)
+        return false;
+    const auto *target = static_cast<const QImage *>(dev);
+    const QTransform t = p.deviceTransform();
+    if (target->devicePixelRatio() != 1.0 || target->depth() != 32 || p.opacity() != 1.0
+        || t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return false;
+    const QRect place(QPoint(int(t.dx()), int(t.dy())), size());
+    if (!target->rect().contains(place))
+        return false;
+    // The part being painted: one rectangle inside the label.
+    const QRect need = e->region().boundingRect() & rect();
+    if (e->region().rectCount() != 1 || need.isEmpty())
+        return false;
+    const LabelLook look = CurrentLabelLook(this, under.rgba(), int(target->format()));
+    QPoint at;
+    if (const QImage *picture = m_looks.find(look, need, &at)) {
+        p.drawImage(at, *picture);
+        return true;
+    }
+    p.end();
+    QLabel::paintEvent(e);
+    // What was just painted over the background is this look's picture.
+    m_looks.keep(look, need, target->copy(need.translated(place.topLeft())));
+    return true;
+}
+
+void KLabel::changeEvent(QEvent *e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        m_looks.clear();
 }
 
 // ---------------------------------------------------------------- KButton

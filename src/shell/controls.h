@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "shell/label_looks.h"
+
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -50,6 +52,12 @@ protected:
     // Space or Enter on a focused clickable label is its click.
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void changeEvent(QEvent *e) override;
+private:
+    // Draws a look kept from an earlier paint, or paints and keeps this one.
+    bool paintLook(QPaintEvent *e);
+    LabelLooks m_looks;
+    bool m_painted = false;
 };
 
 class KButton : public QPushButton {
