@@ -28,7 +28,11 @@ ChildForm::ChildForm(const QString &name, const QString &caption, int widthTw, i
     m_client->setAutoFillBackground(true);
     setWidget(m_client);
     m_client->installEventFilter(this);
-    setFont(ProgramFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    const QFont font = ProgramFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    QFont title = font;
+    title.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(title);
+    m_client->setFont(font);
     resize(Tw(widthTw), Tw(heightTw));
 }
 
