@@ -29,6 +29,9 @@ ChildForm::ChildForm(const QString &name, const QString &caption, int widthTw, i
     setWidget(m_client);
     m_client->installEventFilter(this);
     const QFont font = ProgramFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    // The title bar measures its title again at every step of laying itself
+    // out; a title of plain Japanese looks the same unshaped, so its font
+    // skips shaping. The controls keep the full font through the client area.
     QFont title = font;
     title.setStyleStrategy(QFont::PreferNoShaping);
     setFont(title);
