@@ -3,6 +3,7 @@
 #include "sheet/open_character.h"
 #include "shell/app_folder.h"
 #include "shell/app_icon.h"
+#include "shell/app_style.h"
 #include "shell/edit_history.h"
 #include "shell/font_table.h"
 #include "shell/forms.h"
@@ -62,6 +63,7 @@ void StartProgram()
     InstallFontSubstitutes();
     InstallQtTranslations();
     RefusalNotice::instance()->watchApplicationInput();
+    InstallAppStyle();
     InstallAppIcon();
     mdiFormKT()->MDIForm_Load();
     // The record the start-up leaves is the history's first one.

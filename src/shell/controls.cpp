@@ -1,5 +1,7 @@
 #include "shell/controls.h"
 
+#include "shell/app_style.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -144,7 +146,7 @@ namespace {
 // drawn once onto that colour and copied from then on: the same pixels.
 class TextPanelStyle : public QProxyStyle {
 public:
-    TextPanelStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    TextPanelStyle() : QProxyStyle(QStyleFactory::create(BaseStyleName())) {}
 
     void drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
     {

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -21,6 +22,8 @@ class TestAppIcon : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void iconHasEveryDrawnSize();
+    void drawsAsAnIconHoldingEverySize_data();
+    void drawsAsAnIconHoldingEverySize();
     void everyWindowShowsIt();
     void messageBoxShowsIt();
 
@@ -50,6 +53,42 @@ void TestAppIcon::iconHasEveryDrawnSize()
         QCOMPARE(got.size(), drawn.size());
         QCOMPARE(got, drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
+}
+
+void TestAppIcon::drawsAsAnIconHoldingEverySize_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("between drawn sizes: the next larger, scaled down") << 20 << int(QIcon::Normal);
+    QTest::newRow("above the largest: the largest as it is") << 300 << int(QIcon::Normal);
+    QTest::newRow("disabled, made from the drawn picture") << 40 << int(QIcon::Disabled);
+    QTest::newRow("selected") << 16 << int(QIcon::Selected);
+    QTest::newRow("active") << 100 << int(QIcon::Active);
+}
+
+void TestAppIcon::drawsAsAnIconHoldingEverySize()
+{
+    QFETCH(int, size);
+    QFETCH(int, mode);
+    // The icon reads its sizes as they are drawn; what it draws is what an
+    // icon holding every size from the start draws.
+    QIcon every;
+    for (int s : AppIconSizes())
+        every.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/ktcmt.png").arg(s), QSize(s, s));
+    const QIcon lazy = AppIcon();
+    const auto m = QIcon::Mode(mode);
+    QCOMPARE(lazy.actualSize(QSize(size, size), m), every.actualSize(QSize(size, size), m));
+    QCOMPARE(lazy.pixmap(QSize(size, size), 1.0, m).toImage(), every.pixmap(QSize(size, size), 1.0, m).toImage());
+    QImage a(size, size, QImage::Format_ARGB32_Premultiplied), b(a);
+    a.fill(Qt::transparent);
+    b.fill(Qt::transparent);
+    {
+        QPainter pa(&a), pb(&b);
+        lazy.paint(&pa, a.rect(), Qt::AlignCenter, m);
+        every.paint(&pb, b.rect(), Qt::AlignCenter, m);
+    }
+    QCOMPARE(a, b);
+    QCOMPARE(lazy.availableSizes(m), every.availableSizes(m));
 }
 
 void TestAppIcon::everyWindowShowsIt()
