@@ -3,6 +3,7 @@
 #include "shell/app_style.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -333,8 +334,11 @@ bool KLabel::paintLook(QPaintEvent *e)
         return false;
     QPainter p(this);
     // Painted unscaled, at a whole-pixel place, into the window's image.
+    // Only on screen: painting for a picture of the label (render, grab)
+    // does not lay the window's background beneath it.
     const QPaintDevice *dev = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    if (!dev || dev->devType() != QInternal::Image)
+    QBackingStore *store = window()->backingStore();
+    if (!dev || dev->devType() != QInternal::Image || !store || dev != store->paintDevice())
         return false;
     const auto *target = static_cast<const QImage *>(dev);
     const QTransform t = p.deviceTransform();

@@ -57,6 +57,10 @@ void TestLabelLooks::keptLookMatchesPaintedOne()
     label->setGeometry(20, 20, 60, 17);
     label->setBorder(framed);
     label->setEnabled(enabled);
+    auto *twin = new KLabel(QStringLiteral("LabelExp"), QStringLiteral("3"), client);
+    twin->setGeometry(100, 20, 60, 17);
+    twin->setBorder(framed);
+    twin->setEnabled(enabled);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -71,6 +75,21 @@ void TestLabelLooks::keptLookMatchesPaintedOne()
         label->setCaption(QStringLiteral("4"));
         QCOMPARE(OnScreen(label), four);
     }
+    // A picture of the label alone has no window background beneath it: it
+    // is neither kept nor drawn from what was kept.
+    twin->setCaption(QStringLiteral("9"));
+    const QImage nine = OnScreen(twin);
+    QImage alone(label->size(), QImage::Format_RGB32);
+    alone.fill(Qt::red);
+    label->setCaption(QStringLiteral("9"));
+    label->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(OnScreen(label), nine);
+    label->setCaption(QStringLiteral("4"));
+    QCOMPARE(OnScreen(label), four);
+    label->setCaption(QStringLiteral("3"));
+    QCOMPARE(OnScreen(label), three);
+    label->setCaption(QStringLiteral("4"));
+
     // A new font makes the kept looks stale: the label paints afresh.
     QFont f = label->font();
     f.setPointSize(f.pointSize() + 4);
