@@ -16,6 +16,7 @@
 #include <QStyleFactory>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -327,7 +328,11 @@ void KLabel::paintEvent(QPaintEvent *e)
 
 bool KLabel::paintLook(QPaintEvent *e)
 {
-    if (buddy() || !pixmap().isNull())
+    // Plain text only: a caption with a shortcut, a picture, selectable or
+    // rich text can look different for the same caption.
+    if (buddy() || !pixmap().isNull() || movie()
+        || (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
+        || textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
         return false;
     const QColor under = PlainBackgroundUnder(this);
     if (!under.isValid())
