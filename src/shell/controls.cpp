@@ -202,26 +202,15 @@ private:
         const QTransform t = p->transform();
         if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
             return false;
-        // The line edit fills its box; the box lies directly on the client area.
+        // The line edit fills its box; the box lies directly on the client
+        // area's plain colour, with nothing beneath it.
         const QWidget *box = w->parentWidget();
-        const QWidget *client = box ? box->parentWidget() : nullptr;
-        if (!box || !client || box->autoFillBackground() || w->autoFillBackground() || w->geometry() != box->rect()
-            || !client->autoFillBackground())
+        if (!box || w->autoFillBackground() || w->geometry() != box->rect())
             return false;
-        const QBrush bg = client->palette().brush(client->backgroundRole());
-        if (bg.style() != Qt::SolidPattern || !bg.isOpaque())
+        const QColor bg = PlainBackgroundUnder(box);
+        if (!bg.isValid())
             return false;
-        // No sibling drawn before the box overlaps it.
-        for (const QObject *o : client->children()) {
-            if (o == box)
-                break;
-            if (!o->isWidgetType())
-                continue;
-            const auto *s = static_cast<const QWidget *>(o);
-            if (!s->isHidden() && s->geometry().intersects(box->geometry()))
-                return false;
-        }
-        *under = bg.color();
+        *under = bg;
         *target = img;
         return true;
     }

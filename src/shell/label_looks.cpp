@@ -46,18 +46,18 @@ int LabelLooks::size() const
     return n;
 }
 
-QColor PlainBackgroundUnder(const QLabel *label)
+QColor PlainBackgroundUnder(const QWidget *control)
 {
-    const QWidget *parent = label->parentWidget();
-    if (label->autoFillBackground() || !parent || !parent->autoFillBackground()
+    const QWidget *parent = control->parentWidget();
+    if (control->autoFillBackground() || !parent || !parent->autoFillBackground()
         || parent->metaObject() != &QWidget::staticMetaObject)
         return {};
     const QBrush bg = parent->palette().brush(parent->backgroundRole());
     if (bg.style() != Qt::SolidPattern || !bg.isOpaque())
         return {};
-    const QRect at = label->geometry();
+    const QRect at = control->geometry();
     for (const QObject *o : parent->children()) {
-        if (o == label)
+        if (o == control)
             break;
         if (!o->isWidgetType())
             continue;

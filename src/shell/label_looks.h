@@ -10,6 +10,7 @@
 #include <array>
 
 class QLabel;
+class QWidget;
 
 // Everything that decides how a label looks, apart from its font and style
 // (a change of those empties the label's looks).
@@ -49,10 +50,11 @@ private:
     quint64 m_clock = 0;
 };
 
-// The colour of the plain background beneath a label: its parent is a plain
-// container that fills itself with one opaque colour, the label does not fill
-// itself, and no control painted before it overlaps it. Invalid otherwise.
-QColor PlainBackgroundUnder(const QLabel *label);
+// The colour of the plain background beneath a control (a label, a text
+// box): its parent is a plain container that fills itself with one opaque
+// colour, the control does not fill itself, and no control painted before it
+// overlaps it. Invalid otherwise.
+QColor PlainBackgroundUnder(const QWidget *control);
 
 // The label's look now, over the given background, painted into an image of
 // the given format.
